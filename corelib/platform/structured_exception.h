@@ -1,0 +1,66 @@
+// What GCC lacks for structured exceptions (access violations, divisions by zero,
+// RaiseException): _set_se_translator and __finally.
+//
+// Both are made of records in the thread's own handler chain. Nothing process-wide is installed,
+// so a fault outside them reaches the host's handlers as if this library were not there.
+//
+// A structured exception leaves the faulting code WITHOUT running the destructors of its locals.
+// Whatever must be released after a fault belongs outside the guarded body, or in a TryFinally.
+#pragma once
+
+#include "corelib/platform/action_ref.h"
+#include "corelib/platform/windows.h"
+
+namespace QzCore {
+
+// Turns a structured exception into a C++ exception, by throwing it. It must not return.
+using SETRANSLATOR = void (*)(unsigned int code, EXCEPTION_POINTERS* pointers);
+
+// A record at the head of the calling thread's handler chain for as long as it lives. The system
+// wants the records in stack order, so it must be a local, and the only one of its function.
+class CSEHFRAME {
+ public:
+  CSEHFRAME(const CSEHFRAME&) = delete;
+  CSEHFRAME& operator=(const CSEHFRAME&) = delete;
+
+ protected:
+  // `frame` is the address of the CSEHFRAME.
+  using HANDLER = EXCEPTION_DISPOSITION(__cdecl*)(EXCEPTION_RECORD* record, CSEHFRAME* frame,
+                                                  CONTEXT* context, void* dispatcher);
+
+  explicit CSEHFRAME(HANDLER handler) noexcept;
+  ~CSEHFRAME();
+
+ private:
+  // The system reads these two.
+  void* Previous;
+  HANDLER Handler;
+};
+
+// Makes `translator` the thread's translator for its scope, and brings the previous one back
+// however the scope is left. Entry points use it through Guard (corelib/failure/guard.h).
+class CSETRANSLATORGUARD : private CSEHFRAME {
+ public:
+  explicit CSETRANSLATORGUARD(SETRANSLATOR translator) noexcept;
+
+  // Runs `body`. A structured exception that nothing inside it handles comes out of this call as
+  // what the translator throws.
+  void Run(CACTIONREF body);
+
+ private:
+  bool RunsToItsEnd(CACTIONREF body);
+  static EXCEPTION_DISPOSITION __cdecl OnException(EXCEPTION_RECORD* record, CSEHFRAME* frame,
+                                                   CONTEXT* context, void* dispatcher);
+
+  SETRANSLATOR Translator;
+  bool Running = false;
+  void* ResumePoint[5];
+  EXCEPTION_RECORD Record;
+  CONTEXT Context;
+};
+
+// Runs `body`, then `cleanup`: after a return, a C++ exception or a structured exception that is
+// handled further out. `cleanup` must not throw.
+void TryFinally(CACTIONREF body, CACTIONREF cleanup);
+
+}  // namespace QzCore

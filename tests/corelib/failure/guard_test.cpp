@@ -1,0 +1,117 @@
+#include "corelib/failure/guard.h"
+
+#include <comdef.h>
+
+#include <ios>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "corelib/failure/raise.h"
+#include "corelib/platform/structured_exception.h"
+#include "tests/support/faults.h"
+#include "tests/support/testing.h"
+
+using namespace QzCore;
+
+namespace {
+
+DWORD HandlerChainHead() { return __readfsdword(0); }
+
+// A host's own __except, which lets the program go on after RaiseException.
+class CHOSTFRAME : CSEHFRAME {
+ public:
+  CHOSTFRAME() : CSEHFRAME(&OnException) {}
+
+  volatile DWORD Seen = 0;
+
+ private:
+  static EXCEPTION_DISPOSITION OnException(EXCEPTION_RECORD* record, CSEHFRAME* frame, CONTEXT*,
+                                           void*) {
+    static_cast<CHOSTFRAME*>(frame)->Seen = record->ExceptionCode;
+    return ExceptionContinueExecution;
+  }
+};
+
+}  // namespace
+
+TEST_CASE("the guard gives each kind of failure its code") {
+  const struct {
+    void (*body)();
+    short code;
+  } cases[] = {
+      {[] {}, 0},
+      {[] { RaiseError(-121); }, -121},
+      {[] { throw std::bad_array_new_length(); }, -100},
+      {[] { throw std::bad_exception(); }, 120},
+      {[] { throw std::bad_cast(); }, 121},
+      {[] { throw std::bad_typeid(); }, 123},
+      {[] { throw std::ios_base::failure(""); }, 124},
+      {[] { throw std::range_error(""); }, 125},
+      {[] { throw std::overflow_error(""); }, 126},
+      {[] { throw std::underflow_error(""); }, 127},
+      {[] { throw std::runtime_error(""); }, 128},
+      {[] { throw std::length_error(""); }, 129},
+      {[] { throw std::domain_error(""); }, 130},
+      {[] { throw std::out_of_range(""); }, 131},
+      {[] { throw std::invalid_argument(""); }, 132},
+      {[] { throw std::logic_error(""); }, 133},
+      {[] { throw std::exception(); }, 134},
+      {[] { throw _com_error(E_ACCESSDENIED); }, -3005},
+      {RaiseAccessViolation, -3005},
+      // None of these may pass for a success.
+      {[] { RaiseException(0xE000F448, 0, 0, nullptr); }, -3000},
+      {[] { RaiseSystemError(0xF448); }, -3000},
+      {[] { SetLastError(0xF448), RaiseLastError(0); }, -3000},
+      {[] { throw FAILINFO(); }, 1},
+  };
+  const DWORD chain = HandlerChainHead();
+  for (const auto& c : cases) {
+    CAPTURE(&c - cases);
+    CHECK(Guard(c.body).GetCode() == c.code);
+    CHECK(HandlerChainHead() == chain);
+  }
+}
+
+TEST_CASE("a fault ends the innermost guard only, again and again") {
+  const DWORD chain = HandlerChainHead();
+  for (auto* fault : {FaultInOwnCode, FaultInSystemLibrary, RaiseAccessViolation}) {
+    int innerFailures = 0;
+    const FAILINFO outer = Guard([&] {
+      for (int i = 0; i < 3; ++i) innerFailures += Guard(fault).Failed();
+      fault();
+    });
+    CHECK(innerFailures == 3);
+    CHECK(outer.Failed());
+    CHECK(outer.GetSystemError() >= 0xC0000000);
+    CHECK(HandlerChainHead() == chain);
+  }
+}
+
+TEST_CASE("other exception types pass, and the previous translator is back afterwards") {
+  CSETRANSLATORGUARD previous([](unsigned int, EXCEPTION_POINTERS* pointers) {
+    throw pointers->ExceptionRecord->ExceptionCode;
+  });
+  const auto body = [] {
+    CHECK(Guard(&RaiseAccessViolation).GetCode() == -3005);
+    CHECK_THROWS_AS(Guard([] { throw 'x'; }), char);
+    RaiseAccessViolation();
+  };
+  CHECK_THROWS_AS(previous.Run(body), DWORD);
+}
+
+TEST_CASE("an exception outside any guard reaches the host's handler") {
+  CHOSTFRAME host;
+  CHECK(Guard(&RaiseAccessViolation).Failed());
+  CHECK(host.Seen == 0);
+  RaiseException(0xE0001234, 0, 0, nullptr);
+  CHECK(host.Seen == 0xE0001234);
+}
+
+TEST_CASE("TryFinally cleans up once, however the body ends") {
+  void (*const bodies[])() = {[] {}, [] { RaiseError(5); }, FaultInOwnCode};
+  for (auto* body : bodies) {
+    int cleanups = 0;
+    Guard([&] { TryFinally(body, [&] { ++cleanups; }); });
+    CHECK(cleanups == 1);
+  }
+}
