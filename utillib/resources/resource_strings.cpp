@@ -1,0 +1,81 @@
+#include "utillib/resources/resource_strings.h"
+
+#include <string_view>
+
+#include "corelib/failure/guard.h"
+#include "corelib/memory/resource_data.h"
+#include "corelib/module/resource_manager.h"
+#include "corelib/text/bounded_copy.h"
+#include "utillib/resources/resource_lock.h"
+#include "utillib/resources/temp_buffer.h"
+
+namespace QzWUtil {
+
+using namespace QzCore;
+
+namespace {
+
+// Returns the length read, at most size - 1.
+int LoadRawString(HMODULE module, DWORD id, char* buffer, DWORD size) {
+  if (!module) module = CRESOURCEMANAGER::GetInstance()->FindModule(RT_STRING, LOWORD(id));
+  return LoadStringA(module, id, buffer, static_cast<int>(size));
+}
+
+// Points into the resource. Raises when there is no such list.
+std::string_view FindListItem(HMODULE module, WORD listId, short item) {
+  const CRESOURCEDATA resource(module, "STR#", listId);
+  const CRESOURCELOCK lock(resource.GetHandle());
+  if (item < 1 || !lock.GetData()) return {};
+
+  std::string_view rest(static_cast<const char*>(lock.GetData()), resource.GetSize());
+  for (short skipped = 1; skipped < item; ++skipped) {
+    const size_t end = rest.find('\0');
+    if (end == std::string_view::npos) return {};
+    rest.remove_prefix(end + 1);
+  }
+  return rest.substr(0, rest.find('\0'));
+}
+
+}  // namespace
+
+DWORD LoadResString(HMODULE module, DWORD id, char* buffer, DWORD length) {
+  // Given no room at all, Windows would write a pointer into the buffer.
+  if (length == 0 || LoadRawString(module, id, buffer, length) == 0) return 0;
+  return CopyBounded(buffer, length, buffer);
+}
+
+char* GetResString(HMODULE module, WORD id, char* buffer) {
+  buffer[0] = '\0';
+  if (Guard([&] { LoadResString(module, id, buffer, kMaxResourceText); }).Failed()) {
+    buffer[0] = '\0';
+  }
+  return buffer;
+}
+
+char* GetResStringById(WORD id, char* buffer) { return GetResString(nullptr, id, buffer); }
+
+std::string& GetResStringStd(std::string& text, short id) {
+  constexpr long kSize = 32768;
+  text.clear();
+  Guard([&] {
+    const CTEMPBUFFER buffer(kSize);
+    if (LoadRawString(nullptr, static_cast<WORD>(id), buffer.Get(), kSize) != 0) {
+      text = buffer.Get();
+    }
+  });
+  return text;
+}
+
+char* GetStrListItem(HMODULE module, WORD listId, short item, char* destination) {
+  destination[0] = '\0';
+  Guard([&] { CopyBounded(destination, kMaxResourceText, FindListItem(module, listId, item)); });
+  return destination;
+}
+
+std::string& GetStrListItemRaw(std::string& text, WORD listId, short item) {
+  text.clear();
+  Guard([&] { text = FindListItem(nullptr, listId, item); });
+  return text;
+}
+
+}  // namespace QzWUtil

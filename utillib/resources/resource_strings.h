@@ -1,0 +1,37 @@
+// Texts by id, from string tables and from "STR#" lists, with their macros expanded (see
+// CSTRINGFORMATER). A null module means the last registered module that has the resource (see
+// QzCore::CRESOURCEMANAGER); for a string that none has, Windows then looks in the executable.
+//
+// A "STR#" list is NUL-terminated texts laid back to back, numbered from 1. The last may end with
+// the data instead.
+#pragma once
+
+#include <string>
+
+#include "corelib/platform/windows.h"
+
+namespace QzWUtil {
+
+// The longest text that the functions with a fixed buffer give. Their buffer holds one byte more.
+inline constexpr DWORD kMaxResourceText = 255;
+
+// Reads at most length - 1 characters of the string, expands them and keeps at most `length`:
+// `buffer` must hold length + 1 bytes. Returns the length of the text, 0 when there is no such
+// string.
+DWORD LoadResString(HMODULE module, DWORD id, char* buffer, DWORD length);
+
+// The functions below raise nothing. When the text is missing, or anything fails, it is empty.
+// Each returns its buffer or its `text`.
+
+// `buffer` must hold 256 bytes.
+char* GetResString(HMODULE module, WORD id, char* buffer);
+char* GetResStringById(WORD id, char* buffer);
+// Reads up to 32767 characters.
+std::string& GetResStringStd(std::string& text, short id);
+
+// `destination` must hold 256 bytes; a longer item is cut.
+char* GetStrListItem(HMODULE module, WORD listId, short item, char* destination);
+// The whole item as it stands, macros unexpanded.
+std::string& GetStrListItemRaw(std::string& text, WORD listId, short item);
+
+}  // namespace QzWUtil
