@@ -1,0 +1,39 @@
+// Doubles as decimal numbers: rounding, comparison, and texts whose point is '.' whatever the
+// runtime's locale. The host must not change that locale during a call.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace QzCore {
+
+inline constexpr double kDoubleTolerance = 1e-5;
+
+// -1, 0 or 1; 0 when the two are within kDoubleTolerance, or when one is not a number.
+constexpr short CompareDoubles(double a, double b) noexcept {
+  const double difference = a - b;
+  if (difference > kDoubleTolerance) return 1;
+  return difference < -kDoubleTolerance ? -1 : 0;
+}
+
+// Rounds halves away from zero, even those that a double holds a little too low: 2.675 gives 2.68.
+// The magnitude is limited to 99999999999999.98, and the result is never a negative zero. Negative
+// `decimals` drop the fraction; a NaN stays one.
+double RoundDecimals(double value, short decimals) noexcept;
+
+// Each replaces the first point of the text only.
+void LocalePointToDot(char* text) noexcept;
+void DotToLocalePoint(char* text) noexcept;
+
+// What atof reads from the first 254 characters: 0 when they hold no number.
+double ParseDoubleInvariant(std::string_view text) noexcept;
+
+// The length of the lowest double: a sign, 309 digits, the point and the decimals.
+inline constexpr size_t kMaxInvariantDoubleText = 317;
+
+// Six decimals, no exponent. `buffer` must hold 318 bytes for any double, 24 for a result of
+// RoundDecimals.
+void FormatDoubleInvariant(double value, char* buffer) noexcept;
+std::string FormatDoubleInvariant(double value);
+
+}  // namespace QzCore

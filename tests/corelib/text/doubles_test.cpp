@@ -1,0 +1,65 @@
+#include "corelib/text/doubles.h"
+
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+
+#include "tests/support/fenced_buffer.h"
+#include "tests/support/testing.h"
+
+using namespace QzCore;
+
+TEST_CASE("rounding takes halves away from zero, within a limit") {
+  const struct {
+    double value;
+    short decimals;
+    const char* expected;
+  } cases[] = {
+      {1.005, 2, "1.010000"},
+      {2.675, 2, "2.680000"},
+      {-2.675, 2, "-2.680000"},
+      {2.5, 0, "3.000000"},
+      {2.499995, 0, "3.000000"},
+      {2.49998, 0, "2.000000"},
+      {9.999, 2, "10.000000"},
+      {-0.4, 0, "0.000000"},
+      {-0.0, 2, "0.000000"},
+      {17.9, -1, "17.000000"},
+      {17.9, -32768, "17.000000"},
+      {1.25, 32767, "1.250000"},
+      {1e20, 2, "99999999999999.984375"},
+      {-INFINITY, 0, "-100000000000000.000000"},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.value);
+    const CFENCEDBUFFER text(24);
+    FormatDoubleInvariant(RoundDecimals(c.value, c.decimals), text.Get());
+    CHECK(text.Text() == c.expected);
+  }
+  CHECK(std::isnan(RoundDecimals(NAN, 2)));
+}
+
+TEST_CASE("doubles compare with a tolerance") {
+  CHECK(CompareDoubles(1.000001, 1.0) == 0);
+  CHECK(CompareDoubles(1.0, 1.000001) == 0);
+  CHECK(CompareDoubles(1.0001, 1.0) == 1);
+  CHECK(CompareDoubles(1.0, 1.0001) == -1);
+}
+
+TEST_CASE("the point of an invariant text is a dot in every locale") {
+  for (const char* locale : {"French", "C"}) {
+    CAPTURE(locale);
+    REQUIRE(std::setlocale(LC_NUMERIC, locale));
+    CHECK(FormatDoubleInvariant(-1234.5) == "-1234.500000");
+    CHECK(ParseDoubleInvariant(" -1234.5 F") == -1234.5);
+    CHECK(ParseDoubleInvariant("F") == 0);
+  }
+}
+
+TEST_CASE("the longest texts of doubles stay within their limits") {
+  const CFENCEDBUFFER text(kMaxInvariantDoubleText + 1);
+  FormatDoubleInvariant(-DBL_MAX, text.Get());
+  CHECK(text.Text().starts_with("-17976931348623157"));
+  CHECK(text.Text().ends_with(".000000"));
+  CHECK(ParseDoubleInvariant(std::string(253, '0') + "78") == 7);
+}
