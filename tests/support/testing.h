@@ -6,6 +6,7 @@
 #include <string>
 
 #include "corelib/failure/fail_info.h"
+#include "tests/support/time_printers.h"
 
 // The code of the FAILINFO that `action` throws; 0 when it returns.
 template <class ACTION>

@@ -1,0 +1,154 @@
+#include "corelib/time/date.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "corelib/time/system_time.h"
+
+namespace QzCore {
+namespace {
+
+constexpr short kPackedBaseYear = CDATE::MINDATE.GetYear();
+
+// Days are counted in years that begin on 1 March, which puts the leap day last and makes the
+// months' lengths repeat: every five have 153 days. The count starts a whole number of 400-year
+// cycles before the lowest year a date can hold, so that it never divides a negative number.
+constexpr long kYearShift = 82 * 400;
+constexpr DWORD kDaysPer400Years = 146097;
+constexpr DWORD kDaysPer4Years = 1461;
+
+constexpr long CountDays(long day, long month, long year) {
+  const bool beforeMarch = month < 3;
+  const DWORD years = year + kYearShift - beforeMarch;
+  const DWORD months = beforeMarch ? month + 9 : month - 3;
+  const DWORD centuries = years / 100;
+  const long daysBeforeYear = years * kDaysPer4Years / 4 - centuries + centuries / 4;
+  const long daysBeforeMonth = (153 * months + 2) / 5;
+  return daysBeforeYear + daysBeforeMonth + day - 1;
+}
+
+constexpr long kEpoch = CountDays(1, 1, 1904);
+constexpr long kEpochWeekDay = 4;  // a Friday
+constexpr long kLowestDayNumber = CountDays(1, 1, SHRT_MIN) - kEpoch;
+constexpr long kHighestDayNumber = CountDays(31, 12, SHRT_MAX) - kEpoch;
+
+}  // namespace
+
+CDATE CDATE::Today() { return FromSystemTime(ReadLocalClock()); }
+
+CDATE CDATE::FromSystemTime(const SYSTEMTIME& time) {
+  return CDATE(time.wDay, time.wMonth, time.wYear);
+}
+
+void CDATE::ToSystemTime(SYSTEMTIME& time) const {
+  time = {};
+  time.wYear = Year;
+  time.wMonth = Month;
+  time.wDayOfWeek = static_cast<WORD>((GetWeekDay() + 1) % 7);
+  time.wDay = Day;
+}
+
+CDATE CDATE::FromOleDate(double oleDate) { return FromSystemTime(OleDateToSystemTime(oleDate)); }
+
+double CDATE::ToOleDate() const {
+  if (IsNull()) return 0.0;
+  SYSTEMTIME time;
+  ToSystemTime(time);
+  return SystemTimeToOleDate(time);
+}
+
+CDATE CDATE::FromPacked16(WORD packed) {
+  if (packed == 0) return NULLDATE;
+  return CDATE(packed & 0x1F, packed >> 5 & 0x0F, kPackedBaseYear + (packed >> 9));
+}
+
+WORD CDATE::ToPacked16() const {
+  if (IsNull()) return 0;
+  const CDATE date = std::clamp(*this, MINDATE, MAXPACKEDDATE);
+  return static_cast<WORD>(date.Day | date.Month << 5 | (date.Year - kPackedBaseYear) << 9);
+}
+
+CDATE CDATE::FromPacked32(long packed) {
+  return CDATE(packed & 0xFF, packed >> 8 & 0xFF, static_cast<short>(packed >> 16));
+}
+
+long CDATE::DaysInMonth() const {
+  static constexpr BYTE kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (Month < 1 || Month > 12) return 0;
+  return kLengths[Month - 1] + (Month == 2 && IsInLeapYear());
+}
+
+void CDATE::ClampDayToMonth() {
+  const long length = DaysInMonth();
+  Day = static_cast<short>(std::min<long>(Day, length != 0 ? length : 31));
+}
+
+long CDATE::GetWeekDay() const { return (GetDayNumber() % 7 + 7 + kEpochWeekDay) % 7; }
+
+WORD CDATE::GetDayOfYear() const {
+  return IsValid() ? static_cast<WORD>(*this - StartOfYear(*this) + 1) : 0;
+}
+
+long CDATE::GetDayNumber() const {
+  return CountDays(Day, std::clamp<long>(Month, 1, 12), Year) - kEpoch;
+}
+
+void CDATE::SetDayNumber(long dayNumber) {
+  // In quarters of a day, all centuries are equally long, and so are the years of a century.
+  const DWORD count = std::clamp(dayNumber, kLowestDayNumber, kHighestDayNumber) + kEpoch;
+  const DWORD quarters = 4 * count + 3;
+  const DWORD quartersOfCentury = quarters % kDaysPer400Years | 3;
+  const long years = 100 * (quarters / kDaysPer400Years) + quartersOfCentury / kDaysPer4Years;
+  const DWORD dayOfYear = quartersOfCentury % kDaysPer4Years / 4;
+  const DWORD months = (5 * dayOfYear + 2) / 153;
+  const bool beforeMarch = months >= 10;
+
+  Day = static_cast<short>(dayOfYear - (153 * months + 2) / 5 + 1);
+  Month = static_cast<short>(beforeMarch ? months - 9 : months + 3);
+  Year = static_cast<short>(years - kYearShift + beforeMarch);
+}
+
+CDATE& CDATE::MoveByDays(long long days) {
+  if (IsNull()) return *this;
+  SetDayNumber(static_cast<long>(std::clamp<long long>(GetDayNumber() + days, LONG_MIN, LONG_MAX)));
+  return *this;
+}
+
+CDATE& CDATE::MoveByMonths(long long months) {
+  if (IsNull()) return *this;
+
+  const long long month = Month + months % 12;
+  const int carry = (month > 12) - (month < 1);
+  const long long year = Year + months / 12 + carry;
+  if (year < SHRT_MIN) return *this = {1, 1, SHRT_MIN};
+  if (year > SHRT_MAX) return *this = {31, 12, SHRT_MAX};
+
+  Month = static_cast<short>(month - 12 * carry);
+  Year = static_cast<short>(year);
+  ClampDayToMonth();
+  return *this;
+}
+
+long CDATE::DiffDays(const CDATE& other) const {
+  return IsValid() && other.IsValid() ? std::abs(*this - other) : -1;
+}
+
+long CDATE::DiffYears(const CDATE& other) const { return std::abs(Year - other.Year); }
+
+long CDATE::DiffPeriods(const CDATE& other, int length) const {
+  return std::abs((Year - other.Year) * (12 / length) + GetPeriod(length) -
+                  other.GetPeriod(length));
+}
+
+CDATE CDATE::GetPeriodStart(int length) const {
+  return CDATE(1, static_cast<short>((GetPeriod(length) - 1) * length + 1), Year);
+}
+
+CDATE CDATE::GetPeriodEnd(int length) const {
+  CDATE end(0, static_cast<short>(GetPeriod(length) * length), Year);
+  end.Day = static_cast<short>(end.DaysInMonth());
+  return end;
+}
+
+}  // namespace QzCore

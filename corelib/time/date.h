@@ -1,0 +1,154 @@
+#pragma once
+
+#include <compare>
+#include <utility>
+
+#include "corelib/platform/windows.h"
+
+namespace QzCore {
+
+// A day of the proleptic Gregorian calendar, in which year 0 exists and is a leap year.
+//
+//   CDATE due = CDATE(31, 1, 2004).PlusMonths(1);  // 29 February 2004
+//   long daysLeft = due - CDATE::Today();
+//
+// Any three numbers can be stored, and nothing here raises. 0/0/0 is the null date, which lies
+// before every valid date and which no arithmetic moves. A result that 16 bits of year cannot hold
+// stops at the first or the last day they can.
+class CDATE {
+ public:
+  static const CDATE NULLDATE;
+  static const CDATE MINDATE;            // 1 January 1900
+  static const CDATE MAXDATE;            // 31 December 9999
+  static const CDATE TWODIGITYEARSTART;  // 1 January 1928, the first day a two-digit year can name
+  static const CDATE MAXPACKEDDATE;      // 31 December 2027, the last such day
+
+  constexpr CDATE() = default;
+  constexpr CDATE(short day, short month, short year) : Day(day), Month(month), Year(year) {}
+  constexpr void SetDate(short day, short month, short year) { *this = {day, month, year}; }
+  // In local time.
+  static CDATE Today();
+
+  constexpr short GetDay() const { return Day; }
+  constexpr short GetMonth() const { return Month; }
+  constexpr short GetYear() const { return Year; }
+
+  constexpr bool IsNull() const { return Day == 0 && Month == 0 && Year == 0; }
+  // A day that exists, in year 0 or later.
+  bool IsValid() const { return Day >= 1 && Day <= DaysInMonth() && Year >= 0; }
+
+  constexpr bool operator==(const CDATE& other) const { return GetKey() == other.GetKey(); }
+  constexpr std::strong_ordering operator<=>(const CDATE& other) const {
+    return GetKey() <=> other.GetKey();
+  }
+
+  // --- Other forms ---
+
+  static CDATE FromSystemTime(const SYSTEMTIME& time);
+  // At midnight, with the day of the week.
+  void ToSystemTime(SYSTEMTIME& time) const;
+  // The null date is 0.0, and so is what OLE Automation rejects. The time of day is dropped.
+  static CDATE FromOleDate(double oleDate);
+  double ToOleDate() const;
+  // day | month << 5 | (year - 1900) << 9, and 0 for the null date. A date outside MINDATE to
+  // MAXPACKEDDATE is packed as the nearer of the two.
+  static CDATE FromPacked16(WORD packed);
+  WORD ToPacked16() const;
+  // day | month << 8 | year << 16.
+  static CDATE FromPacked32(long packed);
+
+  // --- The calendar ---
+
+  static constexpr bool IsLeapYear(long year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  }
+  constexpr bool IsInLeapYear() const { return IsLeapYear(Year); }
+  // 0 for a month outside 1 to 12.
+  long DaysInMonth() const;
+  bool IsLastDayOfMonth() const { return PlusDays(1).Month != Month; }
+  // Lowers a day that lies beyond the end of the month.
+  void ClampDayToMonth();
+
+  // 0 for Monday to 6 for Sunday.
+  long GetWeekDay() const;
+  // From 1; 0 for an invalid date.
+  WORD GetDayOfYear() const;
+  // The period of the year that holds the date, from 1.
+  constexpr long GetTwoMonthPeriod() const { return GetPeriod(2); }
+  constexpr long GetQuarter() const { return GetPeriod(3); }
+  constexpr long GetHalfYear() const { return GetPeriod(6); }
+
+  // --- Arithmetic ---
+
+  // Days since 1 January 1904, negative before it. A day outside its month runs on into the months
+  // around it (31 April counts as 1 May), and a month outside 1 to 12 counts as the nearer of them.
+  long GetDayNumber() const;
+  void SetDayNumber(long dayNumber);
+
+  CDATE& AddDays(long days) { return MoveByDays(days); }
+  // The day is lowered to the end of a shorter month.
+  CDATE& AddMonths(long months) { return MoveByMonths(months); }
+  CDATE& AddYears(long years) { return MoveByMonths(12LL * years); }
+  CDATE PlusDays(long days) const { return CDATE(*this).AddDays(days); }
+  CDATE PlusMonths(long months) const { return CDATE(*this).AddMonths(months); }
+  CDATE PlusYears(long years) const { return CDATE(*this).AddYears(years); }
+
+  CDATE& operator+=(long days) { return AddDays(days); }
+  CDATE& operator-=(long days) { return MoveByDays(-1LL * days); }
+  CDATE& operator++() { return *this += 1; }
+  CDATE& operator--() { return *this -= 1; }
+  CDATE operator++(int) { return std::exchange(*this, PlusDays(1)); }
+  CDATE operator--(int) { return std::exchange(*this, PlusDays(-1)); }
+  CDATE operator-(long days) const { return CDATE(*this) -= days; }
+  long operator-(const CDATE& other) const { return GetDayNumber() - other.GetDayNumber(); }
+
+  // How many starts of the unit separate two dates, whichever is the earlier: from 31 January to
+  // 1 February is one month. DiffDays alone checks the dates, and gives -1 when one is invalid.
+  long DiffDays(const CDATE& other) const;
+  long DiffMonths(const CDATE& other) const { return DiffPeriods(other, 1); }
+  long DiffTwoMonthPeriods(const CDATE& other) const { return DiffPeriods(other, 2); }
+  long DiffQuarters(const CDATE& other) const { return DiffPeriods(other, 3); }
+  long DiffHalfYears(const CDATE& other) const { return DiffPeriods(other, 6); }
+  long DiffYears(const CDATE& other) const;
+
+  // --- Periods ---
+
+  // The first and the last day of the period that holds `date`, which is not checked.
+  static CDATE StartOfMonth(const CDATE& date) { return date.GetPeriodStart(1); }
+  static CDATE EndOfMonth(const CDATE& date) { return date.GetPeriodEnd(1); }
+  static CDATE StartOfTwoMonthPeriod(const CDATE& date) { return date.GetPeriodStart(2); }
+  static CDATE EndOfTwoMonthPeriod(const CDATE& date) { return date.GetPeriodEnd(2); }
+  static CDATE StartOfQuarter(const CDATE& date) { return date.GetPeriodStart(3); }
+  static CDATE EndOfQuarter(const CDATE& date) { return date.GetPeriodEnd(3); }
+  static CDATE StartOfHalfYear(const CDATE& date) { return date.GetPeriodStart(6); }
+  static CDATE EndOfHalfYear(const CDATE& date) { return date.GetPeriodEnd(6); }
+  static CDATE StartOfYear(const CDATE& date) { return {1, 1, date.Year}; }
+  static CDATE EndOfYear(const CDATE& date) { return {31, 12, date.Year}; }
+
+ private:
+  constexpr long GetKey() const { return Day | Month << 8 | Year << 16; }
+
+  CDATE& MoveByDays(long long days);
+  CDATE& MoveByMonths(long long months);
+
+  // The year is cut into periods of `length` months.
+  constexpr long GetPeriod(int length) const { return (Month - 1) / length + 1; }
+  CDATE GetPeriodStart(int length) const;
+  CDATE GetPeriodEnd(int length) const;
+  long DiffPeriods(const CDATE& other, int length) const;
+
+  short Day = 0;
+  short Month = 0;
+  short Year = 0;
+};
+
+inline constexpr CDATE CDATE::NULLDATE;
+inline constexpr CDATE CDATE::MINDATE(1, 1, 1900);
+inline constexpr CDATE CDATE::MAXDATE(31, 12, 9999);
+inline constexpr CDATE CDATE::TWODIGITYEARSTART(1, 1, 1928);
+inline constexpr CDATE CDATE::MAXPACKEDDATE(31, 12, 2027);
+
+inline CDATE operator+(const CDATE& date, long days) { return date.PlusDays(days); }
+inline CDATE operator+(long days, const CDATE& date) { return date.PlusDays(days); }
+
+}  // namespace QzCore

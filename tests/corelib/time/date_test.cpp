@@ -1,0 +1,122 @@
+#include "corelib/time/date.h"
+
+#include <chrono>
+#include <climits>
+#include <cmath>
+
+#include "tests/support/testing.h"
+
+using namespace QzCore;
+
+static_assert(sizeof(CDATE) == 6);
+static_assert(CDATE::NULLDATE < CDATE(1, 1, 0) && CDATE(31, 12, 2004) < CDATE(1, 1, 2005));
+
+TEST_CASE("every day of the years 0 to 9999 agrees with the standard calendar") {
+  using namespace std::chrono;
+  for (sys_days day = 0y / 1 / 1; day <= sys_days(9999y / 12 / 31); ++day) {
+    const year_month_day civil(day);
+    const CDATE date(unsigned(civil.day()), unsigned(civil.month()), int(civil.year()));
+    const long number = (day - sys_days(1904y / 1 / 1)).count();
+    const long weekDay = weekday(day).iso_encoding() - 1;
+
+    CDATE fromNumber;
+    fromNumber.SetDayNumber(number);
+    const bool agrees = date.IsValid() && date.GetDayNumber() == number && fromNumber == date &&
+                        date.GetWeekDay() == weekDay;
+    if (!agrees) FAIL(date);
+  }
+}
+
+TEST_CASE("a date is valid only when its day exists") {
+  const CDATE invalid[] = {{},           {31, 4, 2005}, {29, 2, 1900}, {0, 1, 2005},
+                           {1, 0, 2005}, {1, 13, 2005}, {1, 1, -1}};
+  for (const CDATE& date : invalid) {
+    CAPTURE(date);
+    CHECK(!date.IsValid());
+    CHECK(date.GetDayOfYear() == 0);
+    CHECK(date.DiffDays(CDATE::MINDATE) == -1);
+    CHECK(CDATE::MINDATE.DiffDays(date) == -1);
+  }
+  CHECK(!CDATE(0, 1, 2005).IsNull());
+  CHECK(CDATE(31, 12, 2004).GetDayOfYear() == 366);
+}
+
+TEST_CASE("the day operators cross the ends of months and years") {
+  CDATE date(31, 12, 2099);
+  CHECK(date++ == CDATE(31, 12, 2099));
+  CHECK(date + 59 == CDATE(1, 3, 2100));
+  CHECK(date - 366 == CDATE(31, 12, 2098));
+  CHECK(date-- == CDATE(1, 1, 2100));
+  CHECK(date.IsLastDayOfMonth());
+  CHECK(!(--date).IsLastDayOfMonth());
+  CHECK(CDATE(1, 1, 2000) - CDATE(1, 3, 2000) == -60);
+}
+
+TEST_CASE("adding months stops at the end of a shorter month") {
+  struct {
+    CDATE from;
+    long months;
+    CDATE expected;
+  } cases[] = {
+      {{31, 1, 2004}, 1, {29, 2, 2004}},    {{31, 3, 2005}, -1, {28, 2, 2005}},
+      {{15, 3, 2005}, -15, {15, 12, 2003}}, {{31, 12, 2005}, 16, {30, 4, 2007}},
+      {{15, 11, 2005}, 1, {15, 12, 2005}},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.from);
+    CHECK(c.from.PlusMonths(c.months) == c.expected);
+  }
+  CHECK(CDATE(29, 2, 2004).PlusYears(-1) == CDATE(28, 2, 2003));
+}
+
+TEST_CASE("arithmetic leaves the null date null and stops at the ends of the calendar") {
+  CHECK(CDATE().PlusDays(1).IsNull());
+  CHECK(CDATE().PlusMonths(1).IsNull());
+
+  const CDATE first(1, 1, SHRT_MIN);
+  const CDATE last(31, 12, SHRT_MAX);
+  CHECK(CDATE::MAXDATE + LONG_MAX == last);
+  CHECK(CDATE::MAXDATE - LONG_MIN == last);
+  CHECK(CDATE::MINDATE + LONG_MIN == first);
+  CHECK(CDATE::MAXDATE.PlusYears(LONG_MAX) == last);
+  CHECK(CDATE::MINDATE.PlusMonths(LONG_MIN) == first);
+}
+
+TEST_CASE("the periods of a year have their first and last days") {
+  const CDATE date(20, 8, 2004);
+  CHECK(CDATE::StartOfMonth(date) == CDATE(1, 8, 2004));
+  CHECK(CDATE::EndOfMonth({15, 2, 2004}) == CDATE(29, 2, 2004));
+  CHECK(CDATE::StartOfTwoMonthPeriod({30, 4, 2004}) == CDATE(1, 3, 2004));
+  CHECK(CDATE::EndOfTwoMonthPeriod({10, 3, 2004}) == CDATE(30, 4, 2004));
+  CHECK(CDATE::StartOfQuarter(date) == CDATE(1, 7, 2004));
+  CHECK(CDATE::EndOfQuarter(date) == CDATE(30, 9, 2004));
+  CHECK(CDATE::StartOfHalfYear({30, 6, 2004}) == CDATE(1, 1, 2004));
+  CHECK(CDATE::EndOfHalfYear({1, 7, 2004}) == CDATE(31, 12, 2004));
+}
+
+TEST_CASE("the packed forms hold a date, the short one within its range") {
+  CHECK(CDATE(5, 3, 2024).ToPacked16() == 0xF865);
+  CHECK(CDATE::FromPacked16(0xF865) == CDATE(5, 3, 2024));
+  CHECK(CDATE(1, 1, 2028).ToPacked16() == 0xFF9F);
+  CHECK(CDATE(31, 12, 1899).ToPacked16() == 0x0021);
+  CHECK(CDATE().ToPacked16() == 0);
+  CHECK(CDATE::FromPacked16(0).IsNull());
+  CHECK(CDATE::FromPacked32(0x07E80305) == CDATE(5, 3, 2024));
+}
+
+TEST_CASE("a date goes to and from the platform's forms") {
+  CHECK(CDATE(1, 1, 2000).ToOleDate() == 36526.0);
+  CHECK(CDATE::FromOleDate(36526.75) == CDATE(1, 1, 2000));
+  CHECK(CDATE().ToOleDate() == 0.0);
+  CHECK(CDATE(1, 1, 20000).ToOleDate() == 0.0);
+  for (double noDate : {0.0, 1e10, -HUGE_VAL, std::nan("")}) {
+    CHECK(CDATE::FromOleDate(noDate) == CDATE::NULLDATE);
+  }
+
+  SYSTEMTIME time;
+  CDATE(9, 1, 2005).ToSystemTime(time);
+  CHECK(time.wDayOfWeek == 0);
+  CDATE(10, 1, 2005).ToSystemTime(time);
+  CHECK(time.wDayOfWeek == 1);
+  CHECK(CDATE::FromSystemTime(time) == CDATE(10, 1, 2005));
+}
