@@ -1,0 +1,37 @@
+// Texts as the characters of a barcode font, one for each symbol: printed in that font, they draw
+// the bars.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "utillib/format/directive_kind.h"
+
+namespace QzWUtil {
+
+// The barcode of the first 255 characters, for the standard fonts:
+// - Code 39 puts the text, unchecked, between two '*'.
+// - An EAN of its full length must be valid. A shorter one is padded on the right with zeros, and
+//   gets its check digit: "9638507" gives ":JGDI=ZU\Y:".
+// - For GS1-128 see code128.h.
+// Any other kind, and a text that is no such EAN, give the text unchanged.
+std::string EncodeBarcode(DIRECTIVEKIND kind, std::string_view text);
+
+// The same in place; the language is not used. `text` must have room for the result and its NUL:
+// length + 3 bytes for Code 39, 12 for EAN-8, 17 for EAN-13, 2 x length + 5 for GS1-128.
+void EncodeBarcode(DIRECTIVEKIND kind, short language, char* text);
+
+inline constexpr size_t kEncodedEan8Length = 11;
+inline constexpr size_t kMaxEncodedEan13Length = 16;
+
+// For any EAN font: a digit d is drawn by the character `base` + d of its set. Both return the
+// number of characters written, with no NUL after them: 0 unless the text begins with 8 or 13
+// digits. The check digit is not tested.
+size_t EncodeEan8(char leftGuard, char setABase, char centreGuard, char rightBase, char rightGuard,
+                  std::string_view digits, char* output);
+// The first digit is written before the left guard, unless `leadingBase` is 0. Its characters have
+// a gap of one between those of 3 and 4.
+size_t EncodeEan13(char leftGuard, char setABase, char setBBase, char centreGuard, char rightBase,
+                   char rightGuard, char leadingBase, std::string_view digits, char* output);
+
+}  // namespace QzWUtil
