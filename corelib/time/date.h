@@ -1,9 +1,11 @@
 #pragma once
 
 #include <compare>
+#include <string>
 #include <utility>
 
 #include "corelib/platform/windows.h"
+#include "corelib/time/date_format.h"
 
 namespace QzCore {
 
@@ -125,7 +127,53 @@ class CDATE {
   static CDATE StartOfYear(const CDATE& date) { return {1, 1, date.Year}; }
   static CDATE EndOfYear(const CDATE& date) { return {31, 12, date.Year}; }
 
+  // --- Writing ---
+
+  // Empty for the null date or an unknown order. A day or a month out of range is written as the
+  // nearest of 1 to 31, or of 1 to 12.
+  std::string Format(const DATEFORMAT& format) const;
+  // These two ignore the format's YearDigits.
+  std::string FormatLongYear(const DATEFORMAT& format) const;
+  std::string FormatShortYear(const DATEFORMAT& format) const;
+  std::string FormatDDMMYYYY() const { return Format(DATEFORMAT::DDMMYYYY); }
+  std::string FormatDDMMYY() const { return Format(DATEFORMAT::DDMMYY); }
+  std::string FormatIso() const { return Format(DATEFORMAT::ISO); }
+
+  // --- Reading ---
+  //
+  // A reader looks at the first 255 characters. It stores a valid date, or returns false and
+  // changes nothing; a null pointer is refused. Two-digit years run from 1928 to 2027.
+
+  // With a separator the fields may have any length but 0: "2005-2-1" is an ISO date, and a format
+  // with two-digit years adds 1900 even to "2005".
+  bool ParseFormat(const char* text, const DATEFORMAT& format);
+  // The date may be followed by a 'T' and an ISO time (see ReadIsoTime). The result is then that
+  // moment's LOCAL date; a moment that CDATETIME::UtcToLocal cannot convert is refused.
+  bool ParseFormatWithTime(const char* text, const DATEFORMAT& format);
+  // The same with DATEFORMAT::ISO or DATEFORMAT::ISOCOMPACT.
+  bool ParseIso(const char* text);
+  // These cut the first 8 or 6 characters by position and read each field as atoi does, without a
+  // look at what ends it. For a text that may have another shape, use Parse.
+  bool ParseDDMMYYYY(const char* text);
+  bool ParseDDMMYY(const char* text);
+  // Reads DATEFORMAT::ISO with an optional time, or else day, month and a year of 2 or 4 digits:
+  // "01022005", "01/02/05", "01-02-2005", "1/2/2005". Day and month must be equally wide. What
+  // follows such a date after a blank or a letter is ignored.
+  //
+  // Beware that "01-02-05" is an ISO date of year 1, and that "20050201" is 20 May 201.
+  bool Parse(const char* text);
+  // The null date for a text that Parse refuses.
+  static CDATE FromText(const char* text);
+
+  static bool IsDateText(const char* text) { return CDATE().Parse(text); }
+  static bool IsIsoText(const char* text) { return CDATE().ParseIso(text); }
+  static bool IsDDMMYYYYText(const char* text) { return CDATE().ParseDDMMYYYY(text); }
+  static bool IsDDMMYYText(const char* text) { return CDATE().ParseDDMMYY(text); }
+
  private:
+  // Stores what a reader found, unless that is the null date.
+  bool Accept(const CDATE& reading);
+
   constexpr long GetKey() const { return Day | Month << 8 | Year << 16; }
 
   CDATE& MoveByDays(long long days);

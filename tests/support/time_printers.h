@@ -1,5 +1,5 @@
-// How a failed check shows the date and time classes: field by field, so that an invalid value
-// shows as it is. It comes with testing.h.
+// How a failed check shows the date and time classes. An invalid value shows as it is stored.
+// This header comes with testing.h.
 #pragma once
 
 #include <doctest/doctest.h>
@@ -7,7 +7,13 @@
 namespace QzCore {
 
 class CDATE;
+class CDATETIME;
+class CTIME;
+class CTIMESPAN;
 
 doctest::String toString(const CDATE& date);
+doctest::String toString(const CTIME& time);
+doctest::String toString(const CTIMESPAN& span);
+doctest::String toString(const CDATETIME& moment);
 
 }  // namespace QzCore

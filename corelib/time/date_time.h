@@ -1,0 +1,143 @@
+#pragma once
+
+#include <compare>
+#include <string>
+
+#include "corelib/platform/windows.h"
+#include "corelib/time/date.h"
+#include "corelib/time/time_of_day.h"
+#include "corelib/time/time_span.h"
+
+namespace QzCore {
+
+// A date and a time of day, to the second. It does not know its time zone, but Now and the texts
+// take it to be local. The null date-time is the null date at midnight. Nothing here raises.
+class CDATETIME {
+ public:
+  static const CDATETIME NULLDATETIME;
+  static const CDATETIME MINDATETIME;  // 1 January 1900 00:00:00
+  static const CDATETIME MAXDATETIME;  // 31 December 9999 23:59:59
+
+  constexpr CDATETIME() = default;
+  constexpr CDATETIME(const CDATE& date, const CTIME& time) : Date(date), Time(time) {}
+  constexpr CDATETIME(short day, short month, short year, short hour, short minute, short second)
+      : Date(day, month, year), Time(hour, minute, second) {}
+  static CDATETIME Now();
+
+  constexpr CDATE GetDate() const { return Date; }
+  constexpr CTIME GetTime() const { return Time; }
+  // At midnight.
+  void SetDayNumber(long dayNumber);
+
+  bool IsNull() const { return *this == NULLDATETIME; }
+  bool IsEndOfDay() const { return Time.IsMax(); }
+  constexpr auto operator<=>(const CDATETIME&) const = default;
+
+  // --- Other forms ---
+
+  static CDATETIME FromSystemTime(const SYSTEMTIME& time);
+  void ToSystemTime(SYSTEMTIME& time) const;
+  // The null date-time is 0.0, and so is what OLE Automation rejects.
+  static CDATETIME FromOleDate(double oleDate);
+  double ToOleDate() const;
+
+  // In the C runtime's time zone. What it cannot convert (before 1970, after 3000) becomes null.
+  void LocalToUtc();
+  void UtcToLocal();
+
+  // "yyyy-mm-ddThh:mm:ss" in universal time, which Parse reads back as this local time. Empty for
+  // the null date-time, and "T00:00:00" where LocalToUtc fails.
+  std::string ToIsoText() const;
+  // Reads what CDATE::ParseIso does: a date alone as its midnight, a date with a time as a moment,
+  // which it gives in local time. False for any other text, and the value is then unchanged.
+  bool Parse(const char* text);
+  // Null for a text that Parse refuses.
+  static CDATETIME FromText(const char* text);
+
+  // --- Arithmetic in spans. An amount or a difference is limited to what a span holds. ---
+
+  CDATETIME& operator+=(const CTIMESPAN& span);
+  CDATETIME& operator-=(const CTIMESPAN& span) { return *this += CTIMESPAN::ZEROSPAN - span; }
+  CDATETIME operator+(const CTIMESPAN& span) const { return CDATETIME(*this) += span; }
+  CDATETIME operator-(const CTIMESPAN& span) const { return CDATETIME(*this) -= span; }
+  CDATETIME& AddHours(long hours) { return *this += CTIMESPAN::ONEHOUR * hours; }
+  CDATETIME& AddMinutes(long minutes) { return *this += CTIMESPAN::ONEMINUTE * minutes; }
+  CDATETIME& AddSeconds(long seconds) { return *this += CTIMESPAN(seconds); }
+
+  // Negative when the other is later.
+  CTIMESPAN operator-(const CDATETIME& other) const;
+  long DiffHours(const CDATETIME& other) const { return (*this - other).GetTotalHours(); }
+  long DiffMinutes(const CDATETIME& other) const { return (*this - other).GetTotalMinutes(); }
+  long DiffSeconds(const CDATETIME& other) const { return (*this - other).GetTotalSeconds(); }
+
+  // --- CDATE's members, applied to the date. The time neither counts nor changes. ---
+
+  CDATETIME& AddDays(long days) { return MoveTo(Date.PlusDays(days)); }
+  CDATETIME& AddMonths(long months) { return MoveTo(Date.PlusMonths(months)); }
+  CDATETIME& AddYears(long years) { return MoveTo(Date.PlusYears(years)); }
+
+  long DiffDays(const CDATETIME& other) const { return Date.DiffDays(other.Date); }
+  long DiffMonths(const CDATETIME& other) const { return Date.DiffMonths(other.Date); }
+  long DiffTwoMonthPeriods(const CDATETIME& other) const {
+    return Date.DiffTwoMonthPeriods(other.Date);
+  }
+  long DiffQuarters(const CDATETIME& other) const { return Date.DiffQuarters(other.Date); }
+  long DiffHalfYears(const CDATETIME& other) const { return Date.DiffHalfYears(other.Date); }
+  long DiffYears(const CDATETIME& other) const { return Date.DiffYears(other.Date); }
+
+  long GetWeekDay() const { return Date.GetWeekDay(); }
+  long GetTwoMonthPeriod() const { return Date.GetTwoMonthPeriod(); }
+  long GetQuarter() const { return Date.GetQuarter(); }
+  long GetHalfYear() const { return Date.GetHalfYear(); }
+  bool IsLastDayOfMonth() const { return Date.IsLastDayOfMonth(); }
+  bool IsInLeapYear() const { return Date.IsInLeapYear(); }
+
+  // --- The first and the last second of the period that holds `moment` ---
+
+  static CDATETIME StartOfMonth(const CDATETIME& moment) {
+    return StartOfDay(CDATE::StartOfMonth(moment.Date));
+  }
+  static CDATETIME EndOfMonth(const CDATETIME& moment) {
+    return EndOfDay(CDATE::EndOfMonth(moment.Date));
+  }
+  static CDATETIME StartOfTwoMonthPeriod(const CDATETIME& moment) {
+    return StartOfDay(CDATE::StartOfTwoMonthPeriod(moment.Date));
+  }
+  static CDATETIME EndOfTwoMonthPeriod(const CDATETIME& moment) {
+    return EndOfDay(CDATE::EndOfTwoMonthPeriod(moment.Date));
+  }
+  static CDATETIME StartOfQuarter(const CDATETIME& moment) {
+    return StartOfDay(CDATE::StartOfQuarter(moment.Date));
+  }
+  static CDATETIME EndOfQuarter(const CDATETIME& moment) {
+    return EndOfDay(CDATE::EndOfQuarter(moment.Date));
+  }
+  static CDATETIME StartOfHalfYear(const CDATETIME& moment) {
+    return StartOfDay(CDATE::StartOfHalfYear(moment.Date));
+  }
+  static CDATETIME EndOfHalfYear(const CDATETIME& moment) {
+    return EndOfDay(CDATE::EndOfHalfYear(moment.Date));
+  }
+  static CDATETIME StartOfYear(const CDATETIME& moment) {
+    return StartOfDay(CDATE::StartOfYear(moment.Date));
+  }
+  static CDATETIME EndOfYear(const CDATETIME& moment) {
+    return EndOfDay(CDATE::EndOfYear(moment.Date));
+  }
+
+ private:
+  static CDATETIME StartOfDay(const CDATE& date) { return {date, CTIME::MINTIME}; }
+  static CDATETIME EndOfDay(const CDATE& date) { return {date, CTIME::MAXTIME}; }
+  CDATETIME& MoveTo(const CDATE& date) { return *this = {date, Time}; }
+
+  CDATE Date;
+  CTIME Time;
+};
+
+static_assert(sizeof(CDATETIME) == 10, "values are copied and stored as 10 bytes");
+
+inline constexpr CDATETIME CDATETIME::NULLDATETIME;
+inline constexpr CDATETIME CDATETIME::MINDATETIME(CDATE::MINDATE, CTIME::MINTIME);
+inline constexpr CDATETIME CDATETIME::MAXDATETIME(CDATE::MAXDATE, CTIME::MAXTIME);
+
+}  // namespace QzCore
