@@ -12,8 +12,6 @@ using namespace QzCore;
 
 namespace {
 
-constexpr size_t kMaxBarcodeText = 255;
-
 struct EANFONT {
   char LeftGuard, SetABase, SetBBase, CentreGuard, RightBase, RightGuard, LeadingBase;
 };

@@ -9,6 +9,8 @@
 
 namespace QzWUtil {
 
+inline constexpr size_t kMaxBarcodeText = 255;
+
 // The barcode of the first 255 characters, for the standard fonts:
 // - Code 39 puts the text, unchecked, between two '*'.
 // - An EAN of its full length must be valid. A shorter one is padded on the right with zeros, and

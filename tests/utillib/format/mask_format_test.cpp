@@ -1,0 +1,244 @@
+#include "utillib/format/mask_format.h"
+
+#include <climits>
+#include <cmath>
+#include <random>
+
+#include "corelib/time/date.h"
+#include "corelib/time/time_of_day.h"
+#include "corelib/time/time_span.h"
+#include "tests/support/testing.h"
+#include "tests/utillib/format/masked.h"
+#include "utillib/format/mask_decimals.h"
+#include "utillib/format/mask_directive.h"
+
+using namespace QzCore;
+using namespace QzWUtil;
+
+namespace {
+
+template <class T>
+struct MASKCASE {
+  std::string Mask;
+  T Value;
+  std::string Expected;
+};
+
+template <class T>
+void CheckMasks(WORD formatId, std::initializer_list<MASKCASE<T>> cases) {
+  for (const auto& c : cases) {
+    CAPTURE(c.Mask);
+    if constexpr (std::is_pointer_v<T>) {
+      const CFENCEDBUFFER text{std::string_view(c.Value)};
+      CHECK(MaskedAt(c.Mask, text.Get(), formatId) == c.Expected);
+    } else {
+      CHECK(Masked(c.Mask, c.Value, formatId) == c.Expected);
+    }
+  }
+}
+
+void CheckNumbers(std::initializer_list<MASKCASE<double>> cases) {
+  CheckMasks(kFormatDecimal, cases);
+}
+
+void CheckTexts(std::initializer_list<MASKCASE<const char*>> cases) {
+  CheckMasks(kFormatText, cases);
+}
+
+}  // namespace
+
+TEST_CASE("digit places are mandatory or optional") {
+  CheckNumbers({
+      {"0.00", 1234.5, "1234.50"},
+      {"0.##", 2, "2"},
+      {"0.##", 2.5, "2.5"},
+      {"0.0##", 2.005, "2.005"},
+      {"0.0##", 20, "20.0"},
+      {"000", 5, "005"},
+      {"00 000", 5, "00 005"},
+      {"#.##", 0.5, "0.5"},
+      {"#.##", 0, ""},
+      {"0.00", 999.999, "1000.00"},
+      {"0,", 12.7, "13"},
+  });
+}
+
+TEST_CASE("separators take their roles from their order") {
+  CheckNumbers({
+      {"#,##0.00", 1234.5, "1,234.50"},
+      {"# ##0,00", 1234567.5, "1 234 567,50"},
+      {"#'##0.00", 123456, "123'456.00"},
+      {"#,##0.", 1234, "1,234"},
+      {"#,##0", 1234.56, "1234,56"},
+      {"0€00", 12.5, "12€50"},
+      {"# ##0", 1234567, "1 234 567"},
+      {"#\xA0##0", 1234,
+       "1\xA0"
+       "234"},
+      {"# ### ##0,00", 1234.5, "1 234,50"},
+      {"#,###,###,##0.00", 1234.5, "1,234.50"},
+      {"#.###.##0", 1234567, "1.234.567"},
+      {"00-00-00", 12345, "01-23-45"},
+  });
+}
+
+TEST_CASE("text around the digit places is copied") {
+  CheckNumbers({
+      {"Fr. 0.00", 5, "Fr. 5.00"},
+      {"0.00 F.", 5, "5.00 F."},
+      {"0 F., net", 5, "5 F., net"},
+      {"# ##0,00.", 5, "5,00."},
+      {"0.00.", 5, "5.00."},
+      {"\\#0 km\\/h\\;\\0\\", 5, "#5 km/h;0"},
+  });
+}
+
+TEST_CASE("the sign chooses the section") {
+  CheckNumbers({
+      {"#,##0.00", -1234.5, "-1,234.50"},
+      {"€ #,##0.00", -5, "€ -5.00"},
+      {"#,##0.00;(#,##0.00)", -1234.5, "(1,234.50)"},
+      {"0;;nil", -3, "-3"},
+      {"0;(0);nil;fourth", -0.000001, "nil"},
+      {"0.00;(0.00)", -0.000001, "0.00"},
+      {"0.00", -0.001, "-0.00"},
+  });
+
+  char text[8];
+  FormatNumberWithMask("0.0-", -2.5, kFormatDecimal, text, sizeof text, true);
+  CHECK(std::string(text) == "2.5-");
+}
+
+TEST_CASE("what cannot be written as a number is the empty text") {
+  CheckNumbers({
+      {"0.00;0.00;nil", NAN, ""},
+      {"0.00", INFINITY, ""},
+      {"0.00", -INFINITY, ""},
+      {"0.00", 1e300, ""},
+      {"0/EAN13", 5, ""},
+  });
+}
+
+TEST_CASE("the format id says what the value is") {
+  CHECK(Masked("0", LONG_MIN, kFormatLong) == "-2147483648");
+  CHECK(Masked("0", short{-5}, kFormatShort) == "-5");
+  CHECK(Masked("0.0", 1.5, kFormatLastCurrency) == "1.5");
+  CHECK(Masked("j/m/aaaa", WORD{5 | 3 << 5 | 124 << 9}, kFormatPackedDate16) == "5/3/2024");
+  CHECK(Masked("j/m/aaaa", DWORD{5 | 3 << 8 | 2024 << 16}, kFormatPackedDate32) == "5/3/2024");
+  CHECK(MaskedAt("<@>", "\3ABC", kFormatCountedText) == "<AB>");
+  CHECK(MaskedAt("<@>", "", kFormatCountedText) == "<>");
+  CHECK(MaskedAt("<@>", "\200ABC", kFormatCountedText) == "<>");
+  CHECK(Masked("0", 1.5, 54) == "");
+  CHECK(Masked("0", 1.5, 0xFFFF) == "");
+  CHECK(MaskedAt("0", nullptr, kFormatLong) == "");
+}
+
+TEST_CASE("text masks copy, skip and insert") {
+  CheckTexts({
+      {"&&-&&", "ABCD", "AB-CD"},
+      {"!&", "XY", "Y"},
+      {"@-;second", "AB", "AB-"},
+      {"&!!!&@.", "A", "A."},
+      {"\\@\\/&\\", "A", "@/A"},
+      {"@/LV:FR", "12", "12"},
+  });
+}
+
+TEST_CASE("text masks write barcodes") {
+  CheckTexts({
+      {"@/EAN13", "590123412345", "):JKLCDO=VWXYZ\\:"},
+      {"@/EAN13", "5901234123458", "5901234123458"},
+      {"@/ean8", "9638507", ":JGDI=ZU\\Y:"},
+      {"N&&/C39", "ABC", "*NAB*"},
+      {"[:,A,K,=,U,:,#]@", "5901234123457x", "):JKLCDO=VWXYZ\\:x"},
+      {"[(,Aa,K,=,U,)]", "5901234123457", "(JKLCDO=VWXYZ\\)"},
+      {"[(,A,K,=,U,)]@", "96385074x", "(JGDI=ZU\\Y)x"},
+      {"[:,A,K,=,U,:]@", "963", "963"},
+      {"[:,A,K,=,U]@", "96385074", "96385074"},
+      {"[:,@", "963", ":,963"},
+  });
+}
+
+TEST_CASE("a barcode is whole or absent") {
+  CHECK(MaskedAt("@/C39", "ABC", kFormatText, 6) == "*ABC*");
+  CHECK(MaskedAt("@/C39", "ABC", kFormatText, 5) == "");
+  CHECK(MaskedAt("@/C39", "ABCDEFGH", kFormatText, 5) == "");
+  CHECK(MaskedAt("@/C39", std::string(256, 'A').c_str(), kFormatText, 1000) == "");
+  CHECK(MaskedAt("[:,A,K,=,U,:]end", "96385074", kFormatText, 12) == ":JGDI=ZU\\Y:");
+  CHECK(MaskedAt("[:,A,K,=,U,:]end", "96385074", kFormatText, 11) == "");
+}
+
+TEST_CASE("date masks write numbers and the locale's names") {
+  CheckMasks<CDATE>(kFormatLongDate, {
+                                         {"jj/mm/aaaa", {5, 3, 2024}, "05/03/2024"},
+                                         {"j/m/aa;second", {5, 3, 2024}, "5/3/24"},
+                                         {"a aa aaa", {5, 3, 905}, "5 05 0905"},
+                                         {"jjjj j mmmm", {15, 8, 2024}, "jeudi 15 août"},
+                                         {"jjj mmm", {4, 2, 2024}, "dim. févr."},
+                                         {"\\j\\aj\\", {5, 3, 2024}, "ja5"},
+                                         {"jj/mm/aa", {}, "01/01/00"},
+                                         {"jj/mm", {99, 99, 2024}, "31/12"},
+                                     });
+}
+
+TEST_CASE("a second section makes a 12-hour clock, for times of day only") {
+  const std::string twelveHours = "hh:mm:ssAM;hh:mm:ssPM";
+  CheckMasks<CTIME>(kFormatTime, {
+                                     {"h\\hmm s", {13, 5, 9}, "13h05 9"},
+                                     {twelveHours, {0, 30, 0}, "00:30:00AM"},
+                                     {twelveHours, {11, 59, 59}, "11:59:59AM"},
+                                     {twelveHours, {12, 30, 0}, "12:30:00PM"},
+                                     {twelveHours, {13, 5, 9}, "01:05:09PM"},
+                                 });
+  CheckMasks<CTIMESPAN>(kFormatTimeSpan, {
+                                             {twelveHours, CTIMESPAN(1, 6, 0, 0), "30:00:00AM"},
+                                             {"hh:mm", CTIMESPAN(0, -1, -30, 0), "-01:30"},
+                                             {"(h:mm:ss)", CTIMESPAN(0, 0, 0, -5), "(-0:00:05)"},
+                                         });
+}
+
+TEST_CASE("a result is cut to the maximum") {
+  CHECK(Masked("0.00", 1234.5, kFormatDecimal, 4) == "123");
+  CHECK(Masked("jjjj", CDATE(5, 3, 2024), kFormatLongDate, 1) == "");
+
+  const CFENCEDBUFFER output(size_t{32});
+  const std::string text(40, 'x');
+  CHECK(FormatWithMaskShort("@", text.c_str(), kFormatText, output.Get()) == text.substr(0, 31));
+
+  const double value = 1;
+  char untouched = '~';
+  for (const short maximum : {0, -1, SHRT_MIN}) {
+    FormatWithMask("0", &value, kFormatDecimal, &untouched, maximum);
+    FormatNumberWithMask("0", value, kFormatDecimal, &untouched, maximum, false);
+    FormatAmountInWords(kFormatDecimal, value, 0, 0, kDirectiveNumberInWords, 0, &untouched,
+                        maximum);
+  }
+  CHECK(untouched == '~');
+}
+
+TEST_CASE("arbitrary masks stay inside their buffers") {
+  constexpr const char* kPieces[] = {"#",   "0",  "0000000000", ".",      ",",    " ",
+                                     ";",   "\\", "/",          "/LM:ES", "/C39", "/EAN128",
+                                     "@",   "&",  "!",          "[",      "]",    "[:,A,K,=,U,:,#]",
+                                     "jjj", "mm", "aaaa",       "h",      "é"};
+  std::minstd_rand random;
+  for (int round = 0; round < 1000; ++round) {
+    std::string mask;
+    for (int pieces = random() % 14; pieces > 0; --pieces) {
+      mask += kPieces[random() % std::size(kPieces)];
+    }
+    CAPTURE(mask);
+    const auto maximum = static_cast<short>(1 + random() % 40);
+    const std::string results[] = {
+        Masked(mask, round % 2 ? -1234567.891 : 1e200, kFormatAmount, maximum),
+        MaskedAt(mask, "5901234123457", kFormatText, maximum),
+        Masked(mask, CDATE(SHRT_MIN, SHRT_MAX, SHRT_MIN), kFormatLongDate, maximum),
+        Masked(mask, CTIMESPAN::MINSPAN, kFormatTimeSpan, maximum),
+    };
+    for (const std::string& result : results) REQUIRE(std::ssize(result) < maximum);
+
+    const CFENCEDBUFFER buffer(std::max<size_t>(mask.size() + 1, 32));
+    std::memcpy(buffer.Get(), mask.c_str(), mask.size() + 1);
+    SetMaskDecimals(buffer.Get(), static_cast<short>(random() % 8));
+  }
+}

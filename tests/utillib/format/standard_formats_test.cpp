@@ -1,0 +1,104 @@
+#include "utillib/format/standard_formats.h"
+
+#include "corelib/time/date.h"
+#include "corelib/time/time_of_day.h"
+#include "tests/support/locale_formats.h"
+#include "tests/support/testing.h"
+#include "tests/utillib/format/masked.h"
+#include "utillib/format/mask_sections.h"
+
+using namespace QzCore;
+using namespace QzWUtil;
+
+namespace {
+
+std::string StandardMask(short formatId) {
+  const CFENCEDBUFFER mask(kMaxMaskLength + 1);
+  GetStandardFormat(formatId, mask.Get());
+  return mask.Get();
+}
+
+}  // namespace
+
+TEST_CASE("nothing is known of the locale until the host asks") {
+  for (short formatId = 0; formatId < kFormatCount; ++formatId) CHECK(StandardMask(formatId) == "");
+  CHECK(GetDecimalSeparator() == '\0');
+}
+
+TEST_CASE("the standard masks follow the locale") {
+  constexpr LCID kJapan = 1041;
+  const struct {
+    short FormatId;
+    std::string France, UnitedStates, Japan;
+  } cases[] = {
+      {0, "0", "0", "0"},
+      {1, "0,####", "0.####", "0.####"},
+      {2, "@", "@", "@"},
+      {3, "jj/mm/aa", "mm/jj/aa", "aa/mm/jj"},
+      {4, "0", "0", "0"},
+      {5, "#\xA0##0,00", "#,##0.00", "#,##0."},
+      {6, "hh:mm:ss", "hh:mm:ssAM;hh:mm:ssPM", "hh:mm:ss"},
+      {7, "@", "@", "@"},
+      {8, "#\xA0##0,00", "#,##0.00", "#,##0.00"},
+      {9, "", "", ""},
+      {10, "jj/mm/aaaa", "mm/jj/aaaa", "aaaa/mm/jj"},
+      {11, "0,####", "0.####", "0.####"},
+      {50, "0,####", "0.####", "0.####"},
+      {53, "hh:mm:ss", "hh:mm:ss", "hh:mm:ss"},
+  };
+  for (const LCID locale : {kFrance, kUnitedStates, kJapan}) {
+    const CLOCALEFORMATS formats(locale);
+    for (const auto& c : cases) {
+      CAPTURE(c.FormatId);
+      CHECK(StandardMask(c.FormatId) == (locale == kFrance  ? c.France
+                                         : locale == kJapan ? c.Japan
+                                                            : c.UnitedStates));
+    }
+  }
+}
+
+TEST_CASE("the settings and the empty mask follow the locale") {
+  const CLOCALEFORMATS formats(kUnitedStates);
+  const CFENCEDBUFFER designator(kMaxDesignator + 1);
+  CHECK(GetDateOrder() == 0);
+  CHECK(Is24HourClock() == 0);
+  CHECK(std::string(GetAmDesignator(designator.Get())) == "AM");
+  CHECK(std::string(GetPmDesignator(designator.Get())) == "PM");
+  CHECK(Masked("", 1234.5, kFormatAmount) == "1,234.50");
+  CHECK(Masked("Standard", CTIME(13, 5, 9), kFormatTime) == "01:05:09PM");
+
+  BuildLocaleFormats();  // the tests run in French
+  CHECK(GetDateOrder() == 1);
+  CHECK(Is24HourClock() == 1);
+  CHECK(std::string{GetDateSeparator(), GetTimeSeparator(), GetDecimalSeparator(),
+                    GetThousandsSeparator()} == "/:,\xA0");
+  CHECK(Masked("", CDATE(5, 3, 2024), kFormatLongDate) == "05/03/2024");
+  CHECK(Masked("standard", 5L, kFormatLong) == "standard5");
+}
+
+TEST_CASE("the letters of a designator are not taken for fields") {
+  constexpr LCID kNewZealand = 5129;
+  const CLOCALEFORMATS formats(kNewZealand);
+  CHECK(Masked("", CTIME(13, 5, 9), kFormatTime) == "01:05:09pm");
+}
+
+TEST_CASE("the two ids of a date share their mask, and other numbers have none") {
+  const CLOCALEFORMATS formats(kFrance);
+  SetStandardFormat(kFormatShortDate, "j.m");
+  SetStandardFormat(kFormatPackedDate32, "aaaa");
+  CHECK(StandardMask(kFormatPackedDate16) == "j.m");
+  CHECK(StandardMask(kFormatLongDate) == "aaaa");
+
+  for (const short formatId : {-1, 54}) {
+    SetStandardFormat(formatId, "0");
+    CHECK(StandardMask(formatId) == "");
+  }
+}
+
+TEST_CASE("days and months are named from 0") {
+  char name[kMaxCalendarName + 1];
+  CHECK(std::string(GetDayName(0, name)) == "lundi");
+  CHECK(std::string(GetMonthName(11, name)) == "décembre");
+  CHECK(std::string(GetDayName(7, name)) == "");
+  CHECK(std::string(GetMonthName(-1, name)) == "");
+}

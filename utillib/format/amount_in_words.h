@@ -1,0 +1,40 @@
+// Numbers and amounts in words, as on a cheque. The words come from the "STR#" lists 10 to 32 of
+// the host's modules (see word_lists.h); a missing one is left out.
+//
+// `output` must hold 256 bytes. What does not fit is cut.
+#pragma once
+
+#include "corelib/platform/windows.h"
+
+namespace QzWUtil {
+
+inline constexpr size_t kMaxWordsLength = 255;
+
+// The languages that can be written. Any other has no words.
+inline constexpr WORD kLcidFrench = 1036;
+inline constexpr WORD kLcidBelgianFrench = 2060;  // written as in France
+inline constexpr WORD kLcidEnglish = 2057;
+inline constexpr WORD kLcidDutch = 2067;
+inline constexpr WORD kLcidSpanish = 1034;
+inline constexpr WORD kLcidPortuguese = 2070;
+
+// The language of an amount that names none; kLcidFrench at first. For use from one thread.
+WORD GetDefaultLcid();
+void SetDefaultLcid(WORD lcid);
+
+// Rounds the value (see QzCore::RoundDecimals, and its upper limit), drops its sign and writes it
+// with a capital: 12.5 with 2 decimals gives "Douze euros, cinquante centimes". The comma there is
+// the decimal separator; with a separator of 0 there are no decimals. The names are those of the
+// currency (see currencies.h), and an LCID of 0 is the default one. Zero, NaN and infinity give
+// the empty text.
+void AmountToWords(double value, short decimals, char decimalSeparator, WORD currency, WORD lcid,
+                   char* output);
+
+// Appends the words for a text of digits to the text in `output`, then removes one blank from its
+// end. Zero has no words, nor has a text with anything but digits.
+void NumberToWords(WORD lcid, char* output, const char* digits);
+
+// Whether the text has at least seven characters, of which the last six are "0".
+bool EndsWithSixZeros(const char* text);
+
+}  // namespace QzWUtil

@@ -1,0 +1,29 @@
+// The decimals of a number mask (see mask_format.h). These functions look at the first section
+// only.
+#pragma once
+
+#include "corelib/platform/windows.h"
+
+namespace QzWUtil {
+
+// The digit places that follow the decimal "." or ","; 0 when the mask has no such point.
+WORD GetMaskDecimals(const char* mask);
+
+// The index of the decimal point, -1 when there is none. The lone blank of # ##0 counts as one
+// here, although it is written as a group separator.
+short FindMaskDecimalPoint(const char* mask);
+// That character, 0 when there is none.
+char GetMaskDecimalPoint(const char* mask);
+// Replaces that character, when there is one.
+void SetMaskDecimalPoint(char* mask, char point);
+
+// Removes the last digit places, or appends "0"s, so that the mask has that many decimals: from 0
+// to 6, the nearest for any other count. An empty mask or "Standard" first becomes the standard
+// mask of kFormatAmount. A decimal point is never removed (0.00 becomes 0.); one that has to be
+// added is the locale's, or "." when that is not known.
+//
+// `mask` must hold at least 32 bytes. A mask without digit places, or one that would grow beyond
+// 31 characters, keeps its decimals.
+void SetMaskDecimals(char* mask, short decimals);
+
+}  // namespace QzWUtil

@@ -1,0 +1,48 @@
+#include "utillib/format/mask_sections.h"
+
+#include "corelib/text/bounded_copy.h"
+
+namespace QzWUtil {
+
+using namespace QzCore;
+
+namespace {
+
+std::string_view TakeSection(std::string_view& rest) {
+  const std::string_view section = rest.substr(0, FindUnescaped(rest, ';'));
+  rest.remove_prefix(std::min(section.size() + 1, rest.size()));
+  return section;
+}
+
+char CopySection(const char* mask, std::string_view MASKSECTIONS::*which, char* section) {
+  CopyBounded(section, kMaxMaskLength, SplitMask(TextOrEmpty(mask)).*which);
+  return section[0];
+}
+
+}  // namespace
+
+char GetMaskFirstSection(const char* mask, char* section) {
+  return CopySection(mask, &MASKSECTIONS::First, section);
+}
+
+char GetMaskSecondSection(const char* mask, char* section) {
+  return CopySection(mask, &MASKSECTIONS::Second, section);
+}
+
+char GetMaskThirdSection(const char* mask, char* section) {
+  return CopySection(mask, &MASKSECTIONS::Third, section);
+}
+
+MASKSECTIONS SplitMask(std::string_view mask) noexcept {
+  return {TakeSection(mask), TakeSection(mask), TakeSection(mask)};
+}
+
+size_t FindUnescaped(std::string_view mask, char character) noexcept {
+  for (size_t i = 0; i < mask.size(); ++i) {
+    if (mask[i] == character) return i;
+    if (mask[i] == kMaskEscape) ++i;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace QzWUtil

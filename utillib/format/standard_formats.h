@@ -1,0 +1,31 @@
+// The standard masks, which CFORMATMANAGER keeps: one for each format id.
+#pragma once
+
+#include <string_view>
+
+#include "corelib/platform/windows.h"
+
+namespace QzWUtil {
+
+// `mask` must hold 32 bytes; a longer mask is cut.
+void GetStandardFormat(short formatId, char* mask);
+// A null mask is the empty mask.
+void SetStandardFormat(WORD formatId, const char* mask);
+
+// `mask` itself, or the standard mask of the format id when it is null, empty or "Standard". The
+// view of a standard mask lasts until that mask is replaced.
+std::string_view ResolveMask(const char* mask, short formatId);
+
+// Reads the user's locale into the settings of locale_settings.h, and derives from them every
+// standard mask but that of kFormatDouble. Nothing in the library calls it: the host does. In the
+// United States it gives:
+//
+//   integers                 0             texts        @
+//   decimals, currencies     0.####        short dates  mm/jj/aa
+//   amounts, quantities      #,##0.00      long dates   mm/jj/aaaa
+//   time spans               hh:mm:ss      times        hh:mm:ssAM;hh:mm:ssPM
+void BuildLocaleFormats();
+// The same from any locale.
+void BuildFormatsFromLocale(LCID locale);
+
+}  // namespace QzWUtil
