@@ -45,7 +45,7 @@ void CDATE::ToSystemTime(SYSTEMTIME& time) const {
   time = {};
   time.wYear = Year;
   time.wMonth = Month;
-  time.wDayOfWeek = static_cast<WORD>((GetWeekDay() + 1) % 7);
+  time.wDayOfWeek = static_cast<WORD>((GetWeekDay() + 1) % kDaysPerWeek);
   time.wDay = Day;
 }
 
@@ -84,7 +84,9 @@ void CDATE::ClampDayToMonth() {
   Day = static_cast<short>(std::min<long>(Day, length != 0 ? length : 31));
 }
 
-long CDATE::GetWeekDay() const { return (GetDayNumber() % 7 + 7 + kEpochWeekDay) % 7; }
+long CDATE::GetWeekDay() const {
+  return (GetDayNumber() % kDaysPerWeek + kDaysPerWeek + kEpochWeekDay) % kDaysPerWeek;
+}
 
 WORD CDATE::GetDayOfYear() const {
   return IsValid() ? static_cast<WORD>(*this - StartOfYear(*this) + 1) : 0;

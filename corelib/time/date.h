@@ -9,6 +9,20 @@
 
 namespace QzCore {
 
+class CCALENDARSTRATEGY;
+
+inline constexpr long kDaysPerWeek = 7;
+
+enum DATEPERIOD : DWORD {
+  DATEPERIODDAY = 0,
+  DATEPERIODWEEK = 1,
+  DATEPERIODMONTH = 2,
+  DATEPERIODTWOMONTHS = 3,  // January and February, March and April, ...
+  DATEPERIODQUARTER = 4,
+  DATEPERIODHALFYEAR = 5,
+  DATEPERIODYEAR = 6,
+};
+
 // A day of the proleptic Gregorian calendar, in which year 0 exists and is a leap year.
 //
 //   CDATE due = CDATE(31, 1, 2004).PlusMonths(1);  // 29 February 2004
@@ -127,6 +141,59 @@ class CDATE {
   static CDATE StartOfYear(const CDATE& date) { return {1, 1, date.Year}; }
   static CDATE EndOfYear(const CDATE& date) { return {31, 12, date.Year}; }
 
+  // --- Weeks, and periods by unit ---
+  //
+  // Wherever a strategy is taken, null stands for the default one, and no reference is kept.
+
+  // The current strategy of CCALENDARMANAGER.
+  static CCALENDARSTRATEGY* GetDefaultStrategy();
+
+  static CDATE StartOfWeek(const CDATE& date, const CCALENDARSTRATEGY* strategy = nullptr);
+  static CDATE EndOfWeek(const CDATE& date, const CCALENDARSTRATEGY* strategy = nullptr);
+  // -1 when a date is invalid.
+  long DiffWeeks(const CDATE& other, const CCALENDARSTRATEGY* strategy = nullptr) const;
+  // From 1; 0 for an invalid date. `year` receives the year that the week belongs to, which around
+  // New Year may not be the date's.
+  WORD GetWeekNumber(WORD* year = nullptr, const CCALENDARSTRATEGY* strategy = nullptr) const;
+
+  // An invalid date or an unknown unit gives the null date, or -1.
+  static CDATE StartOfPeriod(const CDATE& date, DATEPERIOD unit,
+                             const CCALENDARSTRATEGY* strategy = nullptr);
+  static CDATE EndOfPeriod(const CDATE& date, DATEPERIOD unit,
+                           const CCALENDARSTRATEGY* strategy = nullptr);
+  long DiffInUnits(const CDATE& other, DWORD unit,
+                   const CCALENDARSTRATEGY* strategy = nullptr) const;
+
+  // --- Working days ---
+  //
+  // Stepping and counting go day by day. Stepping stops at MINDATE or MAXDATE, working day or not,
+  // and goes straight there when the strategy works no weekday at all (for a count of 0: MAXDATE).
+
+  bool IsHoliday(const CCALENDARSTRATEGY* strategy = nullptr) const;
+  // A worked weekday that is no holiday.
+  bool IsWorkingDay(const CCALENDARSTRATEGY* strategy = nullptr) const;
+  CDATE& AddWorkingDays(long count, const CCALENDARSTRATEGY* strategy = nullptr);
+  CDATE PlusWorkingDays(long count, const CCALENDARSTRATEGY* strategy = nullptr) const {
+    return CDATE(*this).AddWorkingDays(count, strategy);
+  }
+  static CDATE NextWorkingDay(const CDATE& date, const CCALENDARSTRATEGY* strategy = nullptr);
+  static CDATE PreviousWorkingDay(const CDATE& date, const CCALENDARSTRATEGY* strategy = nullptr);
+  // The earlier date counts and the later does not. -1 when one is invalid.
+  long CountWorkingDays(const CDATE& other, const CCALENDARSTRATEGY* strategy = nullptr) const;
+
+  // The same by the strategy's own IsWorkingDay, and nothing else.
+  bool IsStrategyWorkingDay(const CCALENDARSTRATEGY* strategy = nullptr) const;
+  CDATE& AddStrategyWorkingDays(long count, const CCALENDARSTRATEGY* strategy = nullptr);
+  CDATE PlusStrategyWorkingDays(long count, const CCALENDARSTRATEGY* strategy = nullptr) const {
+    return CDATE(*this).AddStrategyWorkingDays(count, strategy);
+  }
+  static CDATE NextStrategyWorkingDay(const CDATE& date,
+                                      const CCALENDARSTRATEGY* strategy = nullptr);
+  static CDATE PreviousStrategyWorkingDay(const CDATE& date,
+                                          const CCALENDARSTRATEGY* strategy = nullptr);
+  long CountStrategyWorkingDays(const CDATE& other,
+                                const CCALENDARSTRATEGY* strategy = nullptr) const;
+
   // --- Writing ---
 
   // Empty for the null date or an unknown order. A day or a month out of range is written as the
@@ -157,7 +224,7 @@ class CDATE {
   bool ParseDDMMYYYY(const char* text);
   bool ParseDDMMYY(const char* text);
   // Reads DATEFORMAT::ISO with an optional time, or else day, month and a year of 2 or 4 digits:
-  // "01022005", "01/02/05", "01-02-2005", "1/2/2005". Day and month must be equally wide. What
+  // "01022005", "01/02/05", "01-02-2005", "1/2/2005" (but not "1/12/2005"). What
   // follows such a date after a blank or a letter is ignored.
   //
   // Beware that "01-02-05" is an ISO date of year 1, and that "20050201" is 20 May 201.

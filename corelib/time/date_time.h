@@ -75,8 +75,17 @@ class CDATETIME {
   CDATETIME& AddDays(long days) { return MoveTo(Date.PlusDays(days)); }
   CDATETIME& AddMonths(long months) { return MoveTo(Date.PlusMonths(months)); }
   CDATETIME& AddYears(long years) { return MoveTo(Date.PlusYears(years)); }
+  CDATETIME& AddWorkingDays(long count, const CCALENDARSTRATEGY* strategy = nullptr) {
+    return MoveTo(Date.PlusWorkingDays(count, strategy));
+  }
+  CDATETIME& AddStrategyWorkingDays(long count, const CCALENDARSTRATEGY* strategy = nullptr) {
+    return MoveTo(Date.PlusStrategyWorkingDays(count, strategy));
+  }
 
   long DiffDays(const CDATETIME& other) const { return Date.DiffDays(other.Date); }
+  long DiffWeeks(const CDATETIME& other, const CCALENDARSTRATEGY* strategy = nullptr) const {
+    return Date.DiffWeeks(other.Date, strategy);
+  }
   long DiffMonths(const CDATETIME& other) const { return Date.DiffMonths(other.Date); }
   long DiffTwoMonthPeriods(const CDATETIME& other) const {
     return Date.DiffTwoMonthPeriods(other.Date);
@@ -84,16 +93,42 @@ class CDATETIME {
   long DiffQuarters(const CDATETIME& other) const { return Date.DiffQuarters(other.Date); }
   long DiffHalfYears(const CDATETIME& other) const { return Date.DiffHalfYears(other.Date); }
   long DiffYears(const CDATETIME& other) const { return Date.DiffYears(other.Date); }
+  long CountWorkingDays(const CDATETIME& other, const CCALENDARSTRATEGY* strategy = nullptr) const {
+    return Date.CountWorkingDays(other.Date, strategy);
+  }
+  long CountStrategyWorkingDays(const CDATETIME& other,
+                                const CCALENDARSTRATEGY* strategy = nullptr) const {
+    return Date.CountStrategyWorkingDays(other.Date, strategy);
+  }
 
   long GetWeekDay() const { return Date.GetWeekDay(); }
+  WORD GetWeekNumber(WORD* year = nullptr, const CCALENDARSTRATEGY* strategy = nullptr) const {
+    return Date.GetWeekNumber(year, strategy);
+  }
   long GetTwoMonthPeriod() const { return Date.GetTwoMonthPeriod(); }
   long GetQuarter() const { return Date.GetQuarter(); }
   long GetHalfYear() const { return Date.GetHalfYear(); }
   bool IsLastDayOfMonth() const { return Date.IsLastDayOfMonth(); }
   bool IsInLeapYear() const { return Date.IsInLeapYear(); }
+  bool IsHoliday(const CCALENDARSTRATEGY* strategy = nullptr) const {
+    return Date.IsHoliday(strategy);
+  }
+  bool IsWorkingDay(const CCALENDARSTRATEGY* strategy = nullptr) const {
+    return Date.IsWorkingDay(strategy);
+  }
+  bool IsStrategyWorkingDay(const CCALENDARSTRATEGY* strategy = nullptr) const {
+    return Date.IsStrategyWorkingDay(strategy);
+  }
 
   // --- The first and the last second of the period that holds `moment` ---
 
+  static CDATETIME StartOfWeek(const CDATETIME& moment,
+                               const CCALENDARSTRATEGY* strategy = nullptr) {
+    return StartOfDay(CDATE::StartOfWeek(moment.Date, strategy));
+  }
+  static CDATETIME EndOfWeek(const CDATETIME& moment, const CCALENDARSTRATEGY* strategy = nullptr) {
+    return EndOfDay(CDATE::EndOfWeek(moment.Date, strategy));
+  }
   static CDATETIME StartOfMonth(const CDATETIME& moment) {
     return StartOfDay(CDATE::StartOfMonth(moment.Date));
   }

@@ -10,10 +10,17 @@ class CDATE;
 class CDATETIME;
 class CTIME;
 class CTIMESPAN;
+template <class VALUE, class AMOUNT>
+class CRANGE;
 
 doctest::String toString(const CDATE& date);
 doctest::String toString(const CTIME& time);
 doctest::String toString(const CTIMESPAN& span);
 doctest::String toString(const CDATETIME& moment);
+
+template <class VALUE, class AMOUNT>
+doctest::String toString(const CRANGE<VALUE, AMOUNT>& range) {
+  return toString(range.GetBegin()) + " to " + toString(range.GetEnd());
+}
 
 }  // namespace QzCore

@@ -19,10 +19,17 @@ TEST_CASE("every day of the years 0 to 9999 agrees with the standard calendar") 
     const long number = (day - sys_days(1904y / 1 / 1)).count();
     const long weekDay = weekday(day).iso_encoding() - 1;
 
+    // An ISO week belongs to the year of its Thursday.
+    const sys_days thursday = day + days(3 - weekDay);
+    const year isoYear = year_month_day(thursday).year();
+    const long isoWeek = (thursday - sys_days(isoYear / 1 / 1)).count() / 7 + 1;
+
+    WORD weekYear;
     CDATE fromNumber;
     fromNumber.SetDayNumber(number);
     const bool agrees = date.IsValid() && date.GetDayNumber() == number && fromNumber == date &&
-                        date.GetWeekDay() == weekDay;
+                        date.GetWeekDay() == weekDay && date.GetWeekNumber(&weekYear) == isoWeek &&
+                        weekYear == WORD(int(isoYear));
     if (!agrees) FAIL(date);
   }
 }
@@ -34,7 +41,12 @@ TEST_CASE("a date is valid only when its day exists") {
     CAPTURE(date);
     CHECK(!date.IsValid());
     CHECK(date.GetDayOfYear() == 0);
-    CHECK(date.DiffDays(CDATE::MINDATE) == -1);
+    CHECK(date.GetWeekNumber() == 0);
+    CHECK(CDATE::StartOfPeriod(date, DATEPERIODYEAR).IsNull());
+    CHECK(CDATE::EndOfPeriod(date, DATEPERIODYEAR).IsNull());
+    CHECK(date.DiffInUnits(CDATE::MINDATE, DATEPERIODYEAR) == -1);
+    CHECK(date.DiffWeeks(CDATE::MINDATE) == -1);
+    CHECK(date.CountWorkingDays(CDATE::MINDATE) == -1);
     CHECK(CDATE::MINDATE.DiffDays(date) == -1);
   }
   CHECK(!CDATE(0, 1, 2005).IsNull());
@@ -92,6 +104,16 @@ TEST_CASE("the periods of a year have their first and last days") {
   CHECK(CDATE::EndOfQuarter(date) == CDATE(30, 9, 2004));
   CHECK(CDATE::StartOfHalfYear({30, 6, 2004}) == CDATE(1, 1, 2004));
   CHECK(CDATE::EndOfHalfYear({1, 7, 2004}) == CDATE(31, 12, 2004));
+}
+
+TEST_CASE("a difference counts the starts of a unit between two dates") {
+  const CDATE earlier(31, 12, 2004);
+  const CDATE later(1, 7, 2006);
+  CHECK(earlier.DiffMonths(later) == 19);
+  CHECK(earlier.DiffTwoMonthPeriods(later) == 10);
+  CHECK(earlier.DiffQuarters(later) == 7);
+  CHECK(later.DiffHalfYears(earlier) == 4);
+  CHECK(earlier.DiffYears(later) == 2);
 }
 
 TEST_CASE("the packed forms hold a date, the short one within its range") {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "corelib/time/date.h"
+#include "corelib/time/date_time.h"
+#include "corelib/time/time_of_day.h"
+#include "corelib/time/time_span.h"
+
+namespace QzCore {
+
+// From a begin to an end, both included. Use it by the three names below.
+//
+//   CDATERANGE fromMarch({1, 3, 2005}, CDATE::NULLDATE);
+//   CDATERANGE march = fromMarch & CDATERANGE({1, 1, 2005}, {31, 3, 2005});
+//
+// A null begin or end is open: it reaches to the MIN or MAX constant of its class. With both null
+// the range is empty; it contains nothing, and no range contains it or a null value.
+//
+// For times, the null value is 00:00:00, which is a time like any other as well. So the "empty"
+// time range is the whole day to the containment tests and to an intersection, although it is also
+// what two disjoint ranges have in common. A time range whose end is before its begin runs across
+// midnight: it has a negative length, and contains 00:00:00 and no other time.
+template <class VALUE, class AMOUNT>
+class CRANGE {
+ public:
+  static const CRANGE EMPTYRANGE;
+
+  constexpr CRANGE() = default;
+  constexpr CRANGE(const VALUE& begin, const VALUE& end) : Begin(begin), End(end) {}
+  // A negative amount reaches back from `point`. None reaches outwards from the MIN or MAX value.
+  CRANGE(const VALUE& point, AMOUNT amount);
+
+  constexpr VALUE GetBegin() const { return Begin; }
+  constexpr VALUE GetEnd() const { return End; }
+  constexpr void SetBegin(const VALUE& begin) { Begin = begin; }
+  constexpr void SetEnd(const VALUE& end) { End = end; }
+  // The day or the second after the end. A null, MIN or MAX date or date-time stands for itself,
+  // while a time wraps around midnight.
+  VALUE GetEndExclusive() const;
+  void SetEndExclusive(const VALUE& end);
+  // The end minus the begin as they are stored, which means little when one is open.
+  AMOUNT GetLength() const { return End - Begin; }
+
+  constexpr bool IsEmpty() const { return *this == CRANGE(); }
+  constexpr bool operator==(const CRANGE&) const = default;
+
+  bool Contains(const VALUE& value) const;
+  bool ContainsRange(const CRANGE& other) const;
+  // An end that is open in both stays open.
+  CRANGE GetIntersection(const CRANGE& other) const;
+  CRANGE operator&(const CRANGE& other) const { return GetIntersection(other); }
+
+ private:
+  VALUE Begin;
+  VALUE End;
+};
+
+template <class VALUE, class AMOUNT>
+constexpr CRANGE<VALUE, AMOUNT> CRANGE<VALUE, AMOUNT>::EMPTYRANGE;
+
+using CDATERANGE = CRANGE<CDATE, long>;  // measured in days
+using CDATETIMERANGE = CRANGE<CDATETIME, CTIMESPAN>;
+using CTIMERANGE = CRANGE<CTIME, CTIMESPAN>;
+
+}  // namespace QzCore
