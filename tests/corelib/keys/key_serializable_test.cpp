@@ -1,0 +1,67 @@
+#include "corelib/keys/key_serializable.h"
+
+#include <functional>
+
+#include "corelib/failure/raise.h"
+#include "tests/support/testing.h"
+
+using namespace QzCore;
+
+namespace {
+
+// Notes its calls. It never looks at the store, so the tests pass none.
+struct CCHILD : CKEYSERIALIZABLE {
+  CCHILD(std::string name, std::string& log) : Name(std::move(name)), Log(log) {}
+
+  void Read(CKEYREADER*) override {
+    Log += "read" + Name + " ";
+    OnRead();
+  }
+  void Write(CKEYWRITER*) override { Log += "write" + Name + " "; }
+  void AfterRead() override { Log += "after" + Name + " "; }
+
+  std::string Name;
+  std::string& Log;
+  std::function<void()> OnRead = [] {};
+};
+
+struct CFAMILY {
+  CFAMILY() {
+    for (CCHILD* child : {&A, &B, &C}) Collection.Add(child);
+  }
+
+  std::string Log;
+  CCHILD A{"A", Log}, B{"B", Log}, C{"C", Log};
+  CKEYSERIALIZABLECOL Collection;
+};
+
+}  // namespace
+
+TEST_CASE_FIXTURE(CFAMILY, "a collection serves each child once, in the order they were added") {
+  Collection.Add(&A);
+  Collection.Add(nullptr);
+  Collection.Remove(&B);
+  Collection.Remove(&B);
+  Collection.Add(&B);
+  Collection.Save(nullptr);
+  Collection.Load(nullptr);
+  CHECK(Log == "writeA writeC writeB readA afterA readC afterC readB afterB ");
+}
+
+TEST_CASE_FIXTURE(CFAMILY, "loading stops at the child that raises, before its AfterRead") {
+  B.OnRead = [] { Raise(kErrorOutOfRange); };
+  CHECK(RaisedCode([&] { Collection.Load(nullptr); }) == kErrorOutOfRange);
+  CHECK(Log == "readA afterA readB ");
+}
+
+TEST_CASE_FIXTURE(CFAMILY, "a child may change the collection while it is loaded") {
+  CCHILD late("D", Log);
+  A.OnRead = [&] {
+    Collection.Add(&late);
+    Collection.Remove(&A);
+    Collection.Remove(&C);
+  };
+  Collection.Load(nullptr);
+  Collection.Save(nullptr);
+  CHECK(Log == "readA afterA readB afterB writeB writeD ");
+}
