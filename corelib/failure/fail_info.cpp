@@ -10,7 +10,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "corelib/platform/unwind_tables.h"
+#include "corelib/platform/exception_runtime.h"
 
 namespace QzCore {
 namespace {

@@ -1,4 +1,6 @@
-#include "corelib/platform/unwind_tables.h"
+#include "corelib/platform/exception_runtime.h"
+
+#include <cxxabi.h>
 
 #include <span>
 
@@ -13,6 +15,8 @@ asm(".section .eh_frame,\"dr\"\n"
 extern "C" {
 extern const BYTE QzCoreUnwindTablesMark[];
 extern const BYTE __ImageBase[];
+extern const IMAGE_TLS_DIRECTORY _tls_used;
+extern DWORD _tls_index;
 void __register_frame_info(const void* tables, void* registration);
 void* __deregister_frame_info(const void* tables);
 }
@@ -43,3 +47,26 @@ CUNWINDTABLES::~CUNWINDTABLES() {
 }
 
 }  // namespace QzCore
+
+// The C++ runtime keeps two words for each thread: the exceptions being handled, and the number in
+// flight. Its own accessors allocate them at the thread's first throw, abort the process when that
+// fails, which is just when we raise "out of memory", and lose a TLS index at every load. These
+// replace them, with storage that the loader gives every thread along with the module.
+namespace __cxxabiv1 {
+namespace {
+
+[[gnu::section(".tls$QZ")]] void* exceptionStateTemplate[2] = {};
+
+}  // namespace
+
+__cxa_eh_globals* __cxa_get_globals() noexcept {
+  BYTE** threadBlocks;
+  asm("movl %%fs:0x2C, %0" : "=r"(threadBlocks));
+  const DWORD offset =
+      reinterpret_cast<DWORD>(exceptionStateTemplate) - _tls_used.StartAddressOfRawData;
+  return reinterpret_cast<__cxa_eh_globals*>(threadBlocks[_tls_index] + offset);
+}
+
+__cxa_eh_globals* __cxa_get_globals_fast() noexcept { return __cxa_get_globals(); }
+
+}  // namespace __cxxabiv1

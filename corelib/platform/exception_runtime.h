@@ -1,3 +1,5 @@
+// What GCC's C++ exceptions need before they are safe in somebody else's process: the class below,
+// and, in the source file, a per-thread state that costs no allocation.
 #pragma once
 
 namespace QzCore {
