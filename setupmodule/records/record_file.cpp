@@ -1,0 +1,89 @@
+#include "setupmodule/records/record_file.h"
+
+#include "corelib/failure/guard.h"
+#include "setupmodule/records/scrambler.h"
+
+namespace {
+
+// True when the file opened and `use` returned true. The file is closed again after any failure.
+template <class USE>
+bool WithFile(const char* path, FILEMODE mode, const USE& use) {
+  CFILE file;
+  bool succeeded = false;
+  QzCore::Guard([&] { succeeded = file.Open(path, mode) && use(file); });
+  return succeeded;
+}
+
+template <class RECORD>
+bool Read(const CFILE& file, RECORD& record, bool (*toAnsi)(RECORD&)) {
+  RECORD read;
+  DWORD count = 0;
+  if (FileRead(file.Get(), &read, sizeof read, &count) != 0 || count != sizeof read) return false;
+  UnscrambleRecord(&read, sizeof read);
+  if (!toAnsi(read)) return false;
+  record = read;
+  return true;
+}
+
+template <class RECORD>
+bool Read(const char* path, RECORD& record) {
+  return WithFile(path, kFileReadExclusive,
+                  [&](const CFILE& file) { return ReadRecord(file, record); });
+}
+
+bool Overwrite(HANDLE file, std::span<const char> bytes) {
+  FILETIME created;
+  FILETIME accessed;
+  FILETIME written;
+  const bool hasTimes = GetFileTime(file, &created, &accessed, &written);
+
+  DWORD count = 0;
+  if (FileSeek(file, FILE_BEGIN, 0) != 0) return false;
+  if (FileWrite(file, bytes.data(), bytes.size(), &count) != 0) return false;
+  if (count != bytes.size()) return false;
+
+  if (hasTimes) SetFileTime(file, &created, &accessed, &written);
+  return true;
+}
+
+template <class RECORD>
+bool Write(const char* path, const RECORD& record, void (*toOem)(RECORD&)) {
+  return WithFile(path, kFileUpdateShared, [&](const CFILE& file) {
+    RECORD stored = record;
+    toOem(stored);
+    ScrambleRecord(&stored, sizeof stored);
+    return Overwrite(file.Get(), BytesOf(stored));
+  });
+}
+
+}  // namespace
+
+bool ReadProductRecord(const char* path, ProductRecord& record) { return Read(path, record); }
+bool ReadCompanyRecord(const char* path, CompanyRecord& record) { return Read(path, record); }
+bool ReadContactRecord(const char* path, ContactRecord& record) { return Read(path, record); }
+
+bool ReadRecord(const CFILE& file, ProductRecord& record) {
+  return Read(file, record, ProductRecordToAnsi);
+}
+bool ReadRecord(const CFILE& file, CompanyRecord& record) {
+  return Read(file, record, CompanyRecordToAnsi);
+}
+bool ReadRecord(const CFILE& file, ContactRecord& record) {
+  return Read(file, record, ContactRecordToAnsi);
+}
+
+bool WriteProductRecord(const char* path, const ProductRecord& record) {
+  return Write(path, record, ProductRecordToOem);
+}
+bool WriteCompanyRecord(const char* path, const CompanyRecord& record) {
+  return Write(path, record, CompanyRecordToOem);
+}
+bool WriteContactRecord(const char* path, const ContactRecord& record) {
+  return Write(path, record, ContactRecordToOem);
+}
+
+bool IsFileReadable(const char* path, std::span<char> scratch) {
+  return WithFile(path, kFileReadExclusive, [&](const CFILE& file) {
+    return FileRead(file.Get(), scratch.data(), scratch.size(), nullptr) == 0;
+  });
+}
