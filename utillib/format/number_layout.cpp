@@ -9,7 +9,6 @@ namespace QzWUtil {
 
 namespace {
 
-constexpr char kNoBreakSpace = '\xA0';
 constexpr size_t kNowhere = NUMBERLAYOUT::kNowhere;
 
 struct SEPARATOR {
@@ -96,7 +95,7 @@ void ReadCharacters(std::string_view section, NUMBERLAYOUT& layout, PLACES& plac
 void DeriveCounts(const PLACES& places, SEPARATORS separators, NUMBERLAYOUT& layout) {
   auto& [group, point] = separators;
   layout.PointIndex = point.Index;
-  if (!group && (point.Character == ' ' || point.Character == kNoBreakSpace)) {
+  if (!group && IsMaskBlank(point.Character)) {
     group = std::exchange(point, {});
   }
 

@@ -1,4 +1,4 @@
-// Internal to the mask engine: what one number section asks for.
+// Internal to the library: what one number section asks for.
 #pragma once
 
 #include <string>
@@ -8,6 +8,8 @@ namespace QzWUtil {
 
 constexpr bool IsDigitPlace(char c) noexcept { return c == '#' || c == '0'; }
 constexpr bool IsPointOrComma(char c) noexcept { return c == '.' || c == ','; }
+// A space or a no-break space: the separators that group digits even when they stand alone.
+constexpr bool IsMaskBlank(char c) noexcept { return c == ' ' || c == '\xA0'; }
 
 struct NUMBERLAYOUT {
   static constexpr size_t kNowhere = std::string_view::npos;

@@ -1,7 +1,5 @@
 #include "utillib/format/standard_formats.h"
 
-#include <string>
-
 #include "corelib/text/bounded_copy.h"
 #include "corelib/time/date_format.h"
 #include "utillib/format/format_manager.h"
@@ -40,15 +38,10 @@ void SetNumberFormats(const LOCALESETTINGS& settings, short currencyDecimals) {
   SetStandardFormat(kFormatAmount, mask);
 }
 
-void SetDateFormat(FORMATID formatId, std::string_view year, const LOCALESETTINGS& settings) {
-  const auto set = [&](std::initializer_list<std::string_view> fields) {
-    SetStandardFormat(formatId, Join(fields, settings.DateSeparator).c_str());
-  };
-  switch (settings.DateOrder) {
-    case DATEORDERMDY: set({"mm", "jj", year}); break;
-    case DATEORDERDMY: set({"jj", "mm", year}); break;
-    case DATEORDERYMD: set({year, "mm", "jj"}); break;
-  }
+void SetDateFormat(FORMATID formatId, const LOCALESETTINGS& settings) {
+  const std::string mask =
+      BuildOrderedDateMask(settings.DateOrder, settings.DateSeparator, formatId == kFormatLongDate);
+  if (!mask.empty()) SetStandardFormat(formatId, mask.c_str());
 }
 
 std::string EscapeTimeLetters(std::string_view designator) {
@@ -87,6 +80,16 @@ std::string_view ResolveMask(const char* mask, short formatId) {
   return CFORMATMANAGER::GetInstance()->GetFormat(formatId);
 }
 
+std::string BuildOrderedDateMask(DWORD order, char separator, bool longYear) {
+  const std::string_view year = longYear ? "aaaa" : "aa";
+  switch (order) {
+    case DATEORDERMDY: return Join({"mm", "jj", year}, separator);
+    case DATEORDERDMY: return Join({"jj", "mm", year}, separator);
+    case DATEORDERYMD: return Join({year, "mm", "jj"}, separator);
+    default: return {};
+  }
+}
+
 void BuildLocaleFormats() { BuildFormatsFromLocale(LOCALE_USER_DEFAULT); }
 
 void BuildFormatsFromLocale(LCID locale) {
@@ -97,8 +100,8 @@ void BuildFormatsFromLocale(LCID locale) {
 
   const LOCALESETTINGS& settings = LoadLocaleSettings(locale);
   SetNumberFormats(settings, ReadLocaleNumber(locale, LOCALE_ICURRDIGITS));
-  SetDateFormat(kFormatShortDate, "aa", settings);
-  SetDateFormat(kFormatLongDate, "aaaa", settings);
+  SetDateFormat(kFormatShortDate, settings);
+  SetDateFormat(kFormatLongDate, settings);
   SetTimeFormats(settings);
 }
 

@@ -1,6 +1,7 @@
 // The standard masks, which CFORMATMANAGER keeps: one for each format id.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "corelib/platform/windows.h"
@@ -15,6 +16,10 @@ void SetStandardFormat(WORD formatId, const char* mask);
 // `mask` itself, or the standard mask of the format id when it is null, empty or "Standard". The
 // view of a standard mask lasts until that mask is replaced.
 std::string_view ResolveMask(const char* mask, short formatId);
+
+// A mask such as jj/mm/aa for a QzCore::DATEORDER, and the empty mask for any other number. The
+// separator may be 0 for none.
+std::string BuildOrderedDateMask(DWORD order, char separator, bool longYear);
 
 // Reads the user's locale into the settings of locale_settings.h, and derives from them every
 // standard mask but that of kFormatDouble. Nothing in the library calls it: the host does. In the
