@@ -1,0 +1,171 @@
+#include "utillib/translator/decimal_translators.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "corelib/text/characters.h"
+#include "corelib/text/doubles.h"
+#include "utillib/format/format_id.h"
+#include "utillib/format/locale_settings.h"
+#include "utillib/format/mask_decimals.h"
+#include "utillib/format/number_layout.h"
+#include "utillib/format/standard_formats.h"
+#include "utillib/translator/bad_run.h"
+
+namespace QzWUtil {
+
+using namespace QzCore;
+
+namespace {
+
+constexpr int kMaxDigits = 16;
+// RoundDecimals would turn a longer number into another.
+constexpr int kMaxIntegerDigits = 14;
+
+bool IsZero(double number) { return CompareDoubles(number, 0.0) == 0; }
+
+bool IsNullOrZero(const CVALUE& value) { return value.IsNull() || IsZero(value.GetDouble()); }
+
+// The empty mask is the format's standard mask.
+short CountMaskDecimals(const char* mask, WORD formatId) {
+  const std::string resolved(ResolveMask(mask, static_cast<short>(formatId)));
+  return static_cast<short>(GetMaskDecimals(resolved.c_str()));
+}
+
+// The other formats would read the bytes of a double as something else.
+bool IsFormatOfDoubles(WORD formatId) {
+  return GetFormatKind(static_cast<short>(formatId)) == kFormatKindNumber &&
+         formatId != kFormatLong && formatId != kFormatShort;
+}
+
+}  // namespace
+
+int CVALUETRANSLATORDECIMAL::CountDecimalPlaces() const { return std::max<int>(GetDecimals(), 0); }
+
+bool CVALUETRANSLATORDECIMAL::IsValidChar(char& character) const {
+  if (IsDecimalPoint(character)) character = GetDecimalSeparator();
+  return IsDigit(character) || IsDecimalPoint(character) || (Signed && IsSign(character));
+}
+
+bool CVALUETRANSLATORDECIMAL::ValidatePartial(std::string& text, WORD& first, WORD& last) const {
+  const int decimals = CountDecimalPlaces();
+  int integerRoom = std::min(kMaxIntegerDigits, kMaxDigits - decimals);
+  int fractionRoom = decimals;
+  bool pointSeen = false;
+  const auto isGood = [&](size_t position) {
+    char& c = text[position];
+    if (IsDigit(c)) --(pointSeen ? fractionRoom : integerRoom);
+    if (!IsValidChar(c) || integerRoom < 0 || fractionRoom < 0) return false;
+    if (IsSign(c)) return position == 0;
+    return !IsDecimalPoint(c) || (decimals != 0 && !std::exchange(pointSeen, true));
+  };
+  return MarkFirstBadRun(text.size(), isGood, first, last);
+}
+
+CVALUE CVALUETRANSLATORDECIMAL::Parse(std::string_view text) const {
+  std::string invariant(text);
+  const auto point = std::ranges::find_if(
+      invariant, [](char c) { return IsDecimalPoint(c) || c == GetDecimalSeparator(); });
+  if (point != invariant.end()) *point = '.';
+  const double number = ParseDoubleInvariant(invariant);
+
+  bool isNull = true;
+  switch (DisplayMode) {
+    case kDisplayAlways: isNull = false; break;
+    case kDisplayUnlessNull:
+    case kDisplayNever: isNull = text.empty(); break;
+    case kDisplayUnlessZero: isNull = IsZero(number); break;
+  }
+  return isNull ? CVALUE::NULLVALUE : CVALUE(RoundDecimals(number, GetDecimals()));
+}
+
+bool CVALUETRANSLATORDECIMAL::IsDisplayed(const CVALUE& value) const {
+  switch (DisplayMode) {
+    case kDisplayAlways: return true;
+    case kDisplayUnlessNull: return !value.IsNull();
+    case kDisplayUnlessZero: return !IsNullOrZero(value);
+    default: return false;
+  }
+}
+
+std::string CVALUETRANSLATORDECIMAL::FormatEdit(const CVALUE& value) const {
+  bool isEmpty;
+  switch (DisplayMode) {
+    case kDisplayAlways: isEmpty = IsZero(Round(value)); break;
+    case kDisplayNever: isEmpty = IsNullOrZero(value); break;
+    default: isEmpty = !IsDisplayed(value); break;
+  }
+  return isEmpty ? std::string() : FormatWithMask(BuildEditMask(), Round(value));
+}
+
+double CVALUETRANSLATORDECIMAL::Round(const CVALUE& value) const {
+  return RoundDecimals(value.GetDouble(), GetDecimals());
+}
+
+std::string CVALUETRANSLATORDECIMAL::BuildFractionMask(char place) const {
+  const char point = GetDecimalSeparator();
+  return point ? point + std::string(CountDecimalPlaces(), place) : std::string();
+}
+
+std::string CVALUETRANSLATORDECIMAL::BuildEditMask() const { return '0' + BuildFractionMask('#'); }
+
+std::string CVALUETRANSLATORDECIMAL::FormatWithMask(const std::string& mask, double number) {
+  return ApplyMask(mask, &number, kFormatDecimal);
+}
+
+short CVALUETRANSLATORDECIMAL::GetDecimalsOrStandard(WORD formatId) const {
+  return Decimals == kDecimalsNotSet ? CountMaskDecimals("", formatId) : Decimals;
+}
+
+std::string CVALUETRANSLATORDECIMAL::FormatRounded(const CVALUE& value, WORD formatId) const {
+  if (!IsDisplayed(value)) return {};
+  const double number = Round(value);
+  return ApplyStandardMask(&number, formatId);
+}
+
+CVALUETRANSLATORDOUBLE::CVALUETRANSLATORDOUBLE() : ThousandsSeparator(GetThousandsSeparator()) {}
+
+std::string CVALUETRANSLATORDOUBLE::BuildDisplayMask() const {
+  std::string mask = ThousandsSeparator ? std::string{'#', ThousandsSeparator} + "##0" : "0";
+  // A separator that stands alone in a mask is its decimal point, unless it is a blank. So the mask
+  // may need a point even without decimals, which the text then does not show.
+  const bool needsPoint = ThousandsSeparator && !IsMaskBlank(ThousandsSeparator);
+  if (GetDecimals() > 0 || needsPoint) mask += BuildFractionMask(Style ? '0' : '#');
+  return mask;
+}
+
+std::string CVALUETRANSLATORDOUBLE::Format(const CVALUE& value) const {
+  return IsDisplayed(value) ? FormatWithMask(BuildDisplayMask(), Round(value)) : std::string();
+}
+
+short CVALUETRANSLATORAMOUNT::GetDecimals() const { return GetDecimalsOrStandard(kFormatAmount); }
+
+std::string CVALUETRANSLATORAMOUNT::Format(const CVALUE& value) const {
+  return FormatRounded(value, kFormatAmount);
+}
+
+short CVALUETRANSLATORQUANTITY::GetDecimals() const {
+  return GetDecimalsOrStandard(kFormatQuantity);
+}
+
+std::string CVALUETRANSLATORQUANTITY::Format(const CVALUE& value) const {
+  return FormatRounded(value, kFormatQuantity);
+}
+
+short CVALUETRANSLATORFMTDOUBLE::GetDecimals() const {
+  return CountMaskDecimals(Mask.c_str(), kFormatDecimal);
+}
+
+std::string CVALUETRANSLATORFMTDOUBLE::Format(const CVALUE& value) const {
+  return IsDisplayed(value) ? FormatWithMask(Mask, value.GetDouble()) : std::string();
+}
+
+short CVALUETRANSLATORFMTSTDDOUBLE::GetDecimals() const { return CountMaskDecimals("", FormatId); }
+
+std::string CVALUETRANSLATORFMTSTDDOUBLE::Format(const CVALUE& value) const {
+  if (!IsDisplayed(value)) return {};
+  const double number = value.GetDouble();
+  return IsFormatOfDoubles(FormatId) ? ApplyStandardMask(&number, FormatId) : std::string();
+}
+
+}  // namespace QzWUtil
