@@ -1,11 +1,14 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "corelib/object/share_ptr.h"
 #include "corelib/object/singleton.h"
 #include "utillib/format/format_id.h"
+#include "utillib/translator/value_translator.h"
 
 namespace QzWUtil {
 
@@ -19,7 +22,15 @@ class CFORMATMANAGER : public QzCore::CSINGLETON<CFORMATMANAGER, QzCore::autorel
   // the mask it had.
   void SetFormat(short formatId, std::string_view mask);
 
+  // A new standard translator, which follows the standard mask as that changes. None for the
+  // formats of integers and texts, for kFormatDouble, and for a number that is no format id.
+  static QzCore::CSHAREPTR<IVALUETRANSLATOR> CreateTranslator(WORD formatId);
+  // The one that all users of the format share, or null. It lasts as long as the manager; the
+  // caller gets no reference.
+  IVALUETRANSLATOR* GetTranslator(WORD formatId);
+
  private:
+  std::map<short, QzCore::CSHAREPTR<IVALUETRANSLATOR>> Translators;
   std::vector<std::string> Masks = std::vector<std::string>(kFormatCount);
 };
 
