@@ -6,6 +6,7 @@
 #include "corelib/memory/resource_data.h"
 #include "corelib/module/resource_manager.h"
 #include "corelib/text/bounded_copy.h"
+#include "utillib/macro/string_formater.h"
 #include "utillib/resources/resource_lock.h"
 #include "utillib/resources/temp_buffer.h"
 
@@ -14,6 +15,8 @@ namespace QzWUtil {
 using namespace QzCore;
 
 namespace {
+
+std::string Expand(std::string_view text) { return CSTRINGFORMATER::GetInstance()->Format(text); }
 
 // Returns the length read, at most size - 1.
 int LoadRawString(HMODULE module, DWORD id, char* buffer, DWORD size) {
@@ -41,7 +44,7 @@ std::string_view FindListItem(HMODULE module, WORD listId, short item) {
 DWORD LoadResString(HMODULE module, DWORD id, char* buffer, DWORD length) {
   // Given no room at all, Windows would write a pointer into the buffer.
   if (length == 0 || LoadRawString(module, id, buffer, length) == 0) return 0;
-  return CopyBounded(buffer, length, buffer);
+  return CopyBounded(buffer, length, Expand(buffer));
 }
 
 char* GetResString(HMODULE module, WORD id, char* buffer) {
@@ -60,7 +63,7 @@ std::string& GetResStringStd(std::string& text, short id) {
   Guard([&] {
     const CTEMPBUFFER buffer(kSize);
     if (LoadRawString(nullptr, static_cast<WORD>(id), buffer.Get(), kSize) != 0) {
-      text = buffer.Get();
+      text = Expand(buffer.Get());
     }
   });
   return text;
@@ -68,8 +71,15 @@ std::string& GetResStringStd(std::string& text, short id) {
 
 char* GetStrListItem(HMODULE module, WORD listId, short item, char* destination) {
   destination[0] = '\0';
-  Guard([&] { CopyBounded(destination, kMaxResourceText, FindListItem(module, listId, item)); });
+  Guard([&] {
+    CopyBounded(destination, kMaxResourceText, Expand(FindListItem(module, listId, item)));
+  });
   return destination;
+}
+
+std::string GetStrListItemStd(WORD listId, WORD item) {
+  char text[kMaxResourceText + 1];
+  return GetStrListItem(nullptr, listId, static_cast<short>(item), text);
 }
 
 std::string& GetStrListItemRaw(std::string& text, WORD listId, short item) {

@@ -21,7 +21,7 @@ inline constexpr DWORD kMaxResourceText = 255;
 DWORD LoadResString(HMODULE module, DWORD id, char* buffer, DWORD length);
 
 // The functions below raise nothing. When the text is missing, or anything fails, it is empty.
-// Each returns its buffer or its `text`.
+// One that is given a buffer or a `text` returns it.
 
 // `buffer` must hold 256 bytes.
 char* GetResString(HMODULE module, WORD id, char* buffer);
@@ -31,6 +31,8 @@ std::string& GetResStringStd(std::string& text, short id);
 
 // `destination` must hold 256 bytes; a longer item is cut.
 char* GetStrListItem(HMODULE module, WORD listId, short item, char* destination);
+// From any registered module, cut in the same way.
+std::string GetStrListItemStd(WORD listId, WORD item);
 // The whole item as it stands, macros unexpanded.
 std::string& GetStrListItemRaw(std::string& text, WORD listId, short item);
 

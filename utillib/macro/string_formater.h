@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "corelib/object/singleton.h"
+#include "utillib/property/evaluator.h"
+#include "utillib/property/solver.h"
+
+namespace QzWUtil {
+
+// Expands the macros (see macro_parser.h) of every text loaded from a resource or from keys. They
+// can name the properties of the "Vemo" resource 201, if a registered module has one when the
+// formatter is first used. The values are those of fresh elements.
+//
+// A "Vemo" resource is a list of records of three 16-bit numbers: id, PROPERTYTYPE and count. An
+// id of 0, alone, ends a list, as does the end of the data. A composite's record is followed by
+// the list of its children. Item n of the "STR#" list with the resource's id is "name" or
+// "name;text" for the n-th record, children included.
+//
+// Texts that hold a macro must come from one thread at a time.
+class CSTRINGFORMATER : public QzCore::CSINGLETON<CSTRINGFORMATER, QzCore::noautorelease> {
+ public:
+  static constexpr std::string_view MACROSTART = "$(";
+
+  // Of a malformed resource it keeps the properties that were complete.
+  CSTRINGFORMATER();
+
+  // The text comes back as it is, escapes included, when it holds no macro or when anything fails.
+  // The texts of true and false have their macros expanded in turn, but no further: they may name
+  // themselves.
+  std::string Format(std::string_view text);
+  // Even when it is escaped.
+  static bool ContainsMacro(std::string_view text) { return text.find(MACROSTART) != text.npos; }
+
+ private:
+  // Where the loader stands in a resource and in its list of names.
+  struct RECORDCURSOR {
+    std::string_view Rest;
+    WORD ListId;
+    long Item = 1;
+  };
+
+  // These raise at a cut record, an unknown type, a negative count, a repeated id, and composites
+  // nested beyond kMaxCompositeDepth. `depth` counts the composites around the records.
+  void LoadPropertySet(WORD id);
+  // Null at the end of a list, whose closing id it takes.
+  static QzCore::CSHAREPTR<CPROPERTY> ReadPropertyRecord(RECORDCURSOR& cursor, int depth);
+  static void ReadChildRecords(RECORDCURSOR& cursor, int depth, CPROPERTYCOMPOSITE* composite);
+
+  std::unique_ptr<CPROPERTYSOLVERSET> SolverSet;
+  std::unique_ptr<CPROPERTYEVALUATORSET> EvaluatorSet;
+  QzCore::CSHAREPTR<CPROPERTYSET> PropertySet;
+  QzCore::CSHAREPTR<CPROPERTYVALUESET> ValueSet;
+  int Expansions = 0;  // under way, one inside another
+};
+
+}  // namespace QzWUtil

@@ -1,0 +1,169 @@
+#include "utillib/property/composite_value.h"
+
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
+#include "utillib/property/lookup.h"
+
+namespace QzWUtil {
+
+using namespace QzCore;
+
+using ELEMENT = CPROPERTYVALUE::CPROPERTYVALUEELEMENT;
+
+CPROPERTYVALUE* ELEMENT::GetChildByName(std::string_view name) {
+  return const_cast<CPROPERTYVALUE*>(std::as_const(*this).GetChildByName(name));
+}
+
+const CPROPERTYVALUE* ELEMENT::GetChildByName(std::string_view name) const {
+  for (const auto& [id, child] : Children) {
+    if (child->GetProperty()->GetName() == name) return child;
+  }
+  Raise(kErrorOutOfRange);
+}
+
+CPROPERTYVALUE* ELEMENT::GetChildById(short id) { return RequireFound(FindById(Children, id)); }
+
+const CPROPERTYVALUE* ELEMENT::GetChildById(short id) const {
+  return RequireFound(FindById(Children, id));
+}
+
+auto CPROPERTYVALUECOMPOSITE::AllChildren() const {
+  return Elements | std::views::transform(&ELEMENT::Children) | std::views::join |
+         std::views::values;
+}
+
+CPROPERTYVALUECOMPOSITE::CPROPERTYVALUECOMPOSITE(CPROPERTY* property)
+    : CPROPERTYVALUE(property), Elements(CreateElements()) {}
+
+CPROPERTYVALUECOMPOSITE::~CPROPERTYVALUECOMPOSITE() { DetachFromChildren(); }
+
+std::vector<ELEMENT> CPROPERTYVALUECOMPOSITE::CreateElements() {
+  std::vector<ELEMENT> elements(GetCount());
+  CPROPERTYCOMPOSITE* const description = GetProperty()->AsComposite();
+  if (!description) return elements;
+
+  for (ELEMENT& element : elements) {
+    for (CPROPERTYCOMPOSITE::CINTERNALITERATOR it(description); !it.IsDone(); ++it) {
+      CSHAREPTR<CPROPERTYVALUE> child = it->CreateValue();
+      if (!child) continue;
+      child->Attach(this);
+      element.Children.emplace(static_cast<short>(it->GetId()), std::move(child));
+    }
+  }
+  return elements;
+}
+
+void CPROPERTYVALUECOMPOSITE::DetachFromChildren() {
+  for (const auto& child : AllChildren()) child->Detach(this);
+}
+
+void CPROPERTYVALUECOMPOSITE::AllocateElements() {
+  std::vector<ELEMENT> fresh = CreateElements();
+  DetachFromChildren();
+  Elements = std::move(fresh);
+}
+
+std::string CPROPERTYVALUECOMPOSITE::GetElementText(long index) const {
+  std::string text = "{";
+  const char* separator = "";
+  for (const auto& [id, child] : ElementAt(Elements, index).Children) {
+    text += std::exchange(separator, ";");
+    text += child->GetText();
+  }
+  return text + '}';
+}
+
+bool CPROPERTYVALUECOMPOSITE::IsNull() const {
+  return std::ranges::all_of(AllChildren(), [](const auto& child) { return child->IsNull(); });
+}
+
+bool CPROPERTYVALUECOMPOSITE::IsChanged() const {
+  return std::ranges::any_of(AllChildren(), [](const auto& child) { return child->IsChanged(); });
+}
+
+void CPROPERTYVALUECOMPOSITE::SetChanged(bool changed) {
+  for (const auto& child : AllChildren()) child->SetChanged(changed);
+}
+
+void CPROPERTYVALUECOMPOSITE::OnNotify(COBSERVABLE* source, COBSERVABLEMSG* message) {
+  if (CNOTIFICATION::IsValueChange(source, message)) CNOTIFICATION::Send(this);
+}
+
+ELEMENT& CPROPERTYVALUECOMPOSITE::GetElementChildren(long index) {
+  return const_cast<ELEMENT&>(std::as_const(*this).GetElementChildren(index));
+}
+
+const ELEMENT& CPROPERTYVALUECOMPOSITE::GetElementChildren(long index) const {
+  if (GetProperty()->GetType() != PROPERTYTYPECOMPOSITE) Raise(kErrorNotComposite);
+  if (index > GetCount()) Raise(kErrorOutOfRange);
+  return ElementAt(Elements, index);
+}
+
+CPROPERTYVALUE* CPROPERTYVALUECOMPOSITE::FindChild(const CPROPERTY* child, long index) {
+  return const_cast<CPROPERTYVALUE*>(std::as_const(*this).FindChild(child, index));
+}
+
+const CPROPERTYVALUE* CPROPERTYVALUECOMPOSITE::FindChild(const CPROPERTY* child, long index) const {
+  if (!child || index < 1 || index > std::ssize(Elements)) return nullptr;
+  return FindById(Elements[index - 1].Children, child->GetId());
+}
+
+CPROPERTYVALUE* CPROPERTYVALUECOMPOSITE::GetChild(const CPROPERTY* child) {
+  return RequireFound(FindChild(child));
+}
+
+const CPROPERTYVALUE* CPROPERTYVALUECOMPOSITE::GetChild(const CPROPERTY* child) const {
+  return RequireFound(FindChild(child));
+}
+
+CPROPERTYVALUE* CPROPERTYVALUECOMPOSITE::GetChildByName(std::string_view name) {
+  return GetElementChildren(1).GetChildByName(name);
+}
+
+const CPROPERTYVALUE* CPROPERTYVALUECOMPOSITE::GetChildByName(std::string_view name) const {
+  return GetElementChildren(1).GetChildByName(name);
+}
+
+CPROPERTYVALUE* CPROPERTYVALUECOMPOSITE::GetChildById(short id) {
+  return GetElementChildren(1).GetChildById(id);
+}
+
+const CPROPERTYVALUE* CPROPERTYVALUECOMPOSITE::GetChildById(short id) const {
+  return GetElementChildren(1).GetChildById(id);
+}
+
+CPROPERTYVALUE* CPROPERTYVALUECOMPOSITE::FindChildByPath(const CPROPERTY* last, long index,
+                                                         PROPERTYSTEPS path) {
+  return const_cast<CPROPERTYVALUE*>(std::as_const(*this).FindChildByPath(last, index, path));
+}
+
+const CPROPERTYVALUE* CPROPERTYVALUECOMPOSITE::FindChildByPath(const CPROPERTY* last, long index,
+                                                               PROPERTYSTEPS path) const {
+  const CPROPERTYVALUECOMPOSITE* current = this;
+  for (const PROPERTYSTEP& step : path) {
+    current =
+        dynamic_cast<const CPROPERTYVALUECOMPOSITE*>(current->FindChild(step.Property, index));
+    if (!current) return nullptr;
+    index = step.Index;
+  }
+  return current->FindChild(last, index);
+}
+
+CPROPERTYVALUE* CPROPERTYVALUECOMPOSITE::FindChildForRead(std::string_view name, long index) {
+  const CPROPERTYCOMPOSITE* const description = GetProperty()->AsComposite();
+  const CPROPERTY* const first = description ? description->FindChild(name) : nullptr;
+  if (!FindChild(first, index)) return nullptr;
+
+  // No child before `first` has its name, so the walk may start at the beginning.
+  const std::string_view exactName = first->GetName();
+  for (CPROPERTYCOMPOSITE::CINTERNALCONSTITERATOR it(description); !it.IsDone(); ++it) {
+    if (it->GetName() != exactName) continue;
+    CPROPERTYVALUE* const child = FindChild(it.GetCurrent(), index);
+    if (child && child->IsNull()) return child;
+  }
+  return nullptr;
+}
+
+}  // namespace QzWUtil

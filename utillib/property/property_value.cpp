@@ -1,0 +1,50 @@
+#include "utillib/property/property_value.h"
+
+namespace QzWUtil {
+
+using namespace QzCore;
+
+bool CPROPERTYVALUE::CNOTIFICATION::IsValueChange(const COBSERVABLE* source,
+                                                  const COBSERVABLEMSG* message) {
+  return dynamic_cast<const CPROPERTYVALUE*>(source) && message && message->GetCode() == kCode;
+}
+
+std::string CPROPERTYVALUE::GetText() const {
+  const long count = GetCount();
+  if (count == 1) return GetElementText(1);
+
+  std::string text = "[";
+  for (long index = 1; index <= count; ++index) {
+    if (index > 1) text += ',';
+    text += GetElementText(index);
+  }
+  return text + ']';
+}
+
+long CPROPERTYVALUE::GetCount() const {
+  return Property->IsVariable() ? OwnCount : static_cast<long>(Property->GetCount());
+}
+
+void CPROPERTYVALUE::SetCount(long count) {
+  if (!Property->IsVariable()) Raise(kErrorNotComposite);
+  if (count < 0) Raise(kErrorOutOfRange);
+  if (count == OwnCount) return;
+
+  const long previous = std::exchange(OwnCount, count);
+  try {
+    AllocateElements();
+  } catch (...) {
+    OwnCount = previous;
+    throw;
+  }
+}
+
+void CPROPERTYVALUE::AnnounceStore() {
+  const CSHAREPTR<CPROPERTYVALUE> keptAlive(this);
+  SetNull(false);
+  SetChanged(true);
+  CNOTIFICATION::Send(this);
+  SetChanged(false);
+}
+
+}  // namespace QzWUtil

@@ -1,0 +1,71 @@
+// Property values in a key store. With the keywords of CPROPERTYVALUE, a composite "Item" of one
+// element, with a child "Sizes" of two elements and a child "Sold" of one, is saved as:
+//
+//   VALUE
+//     NAME "Item"              left out when the name is empty
+//     COMPOSITE                an element key
+//       NAME "Sizes"
+//       LIST                   only around two or more element keys
+//         INTEGER 38           short, long and enumeration elements alike
+//         INTEGER 40
+//       NAME "Sold"
+//       TRUE                   a boolean element has no content
+//
+// A value's name entry and its element key or list are its entries. Names are read with at most
+// 255 characters. The functions load the keywords themselves. What the store or an observer raises
+// ends the work where it stands.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "corelib/keys/key_store.h"
+#include "utillib/property/property_value.h"
+
+namespace QzWUtil {
+
+// --- Whole values. Each function returns its first argument. ---
+
+// The value key is written even when the value is skipped.
+QzCore::CKEYWRITER* SaveValue(QzCore::CKEYWRITER* writer, CPROPERTYVALUE* value);
+CPROPERTYVALUE* SaveValue(CPROPERTYVALUE* value, QzCore::CKEYWRITER* writer);
+
+// From the value key under the cursor, which stays on it, or else from the entries at the cursor.
+QzCore::CKEYREADER* LoadValue(QzCore::CKEYREADER* reader, CPROPERTYVALUE* value);
+CPROPERTYVALUE* LoadValue(CPROPERTYVALUE* value, QzCore::CKEYREADER* reader);
+
+// Describes and loads the value key under the cursor. `value` is left as it was when there is no
+// such key, or no description.
+QzCore::CKEYREADER* CreateValueFromKeys(QzCore::CKEYREADER* reader,
+                                        QzCore::CSHAREPTR<CPROPERTYVALUE>& value);
+QzCore::CSHAREPTR<CPROPERTYVALUE>& CreateValueFromKeys(QzCore::CSHAREPTR<CPROPERTYVALUE>& value,
+                                                       QzCore::CKEYREADER* reader);
+
+// --- The entries at the cursor ---
+
+// The description that fits them, or null when they have no element key. The cursor is left on the
+// element key or list. Integers become longs and children get the ids 0, 1, 2... A list is
+// variable, and so is everything inside a list of composites, whose children are those of its
+// first element. Raises kErrorOutOfRange for composites nested beyond kMaxCompositeDepth.
+QzCore::CSHAREPTR<CPROPERTY> CreatePropertyFromKeys(QzCore::CKEYREADER* reader, WORD id);
+// A value of that description, loaded from them; or null.
+QzCore::CSHAREPTR<CPROPERTYVALUE> CreateValueFromEntries(QzCore::CKEYREADER* reader);
+
+// --- Single keys ---
+
+void BeginValueKey(QzCore::CKEYWRITER* writer);
+void BeginCompositeKey(QzCore::CKEYWRITER* writer);
+inline void EndKey(QzCore::CKEYWRITER* writer) { writer->EndKey(); }
+
+// Each returns 0 when it has entered nothing. The first looks only under the cursor; the second
+// moves on to a composite key, or to the end.
+long EnterValueKey(QzCore::CKEYREADER* reader);
+long SkipToCompositeKey(QzCore::CKEYREADER* reader);
+inline void LeaveKey(QzCore::CKEYREADER* reader) { reader->Leave(); }
+
+// Empty when the cursor is not on a name entry. The cursor does not move.
+std::string ReadNameEntry(QzCore::CKEYREADER* reader);
+// Moves on to the first value of exactly this name, or returns false at the end.
+bool SeekNameEntry(QzCore::CKEYREADER* reader, std::string_view name);
+
+}  // namespace QzWUtil
