@@ -1,0 +1,138 @@
+#include "utillib/macro/string_formater.h"
+
+#include <vector>
+
+#include "tests/support/fenced_buffer.h"
+#include "tests/support/registered_module.h"
+#include "tests/support/testing.h"
+#include "utillib/resources/resource_strings.h"
+
+using namespace QzWUtil;
+
+namespace {
+
+// The formatter reads its resources once, so each test needs one of its own.
+struct CNEWFORMATER {
+  CNEWFORMATER() { CSTRINGFORMATER::DestroyInstance(); }
+};
+
+std::string Format(std::string_view text) { return CSTRINGFORMATER::GetInstance()->Format(text); }
+
+// A copy of the sample module with other records in its "Vemo" resource.
+class CPATCHEDMODULE {
+ public:
+  CPATCHEDMODULE(std::vector<short> numbers, size_t bytesCut) {
+    char sample[MAX_PATH];
+    char folder[MAX_PATH];
+    REQUIRE(GetModuleFileNameA(SampleModule(), sample, MAX_PATH));
+    REQUIRE(GetTempPathA(MAX_PATH, folder));
+    REQUIRE(GetTempFileNameA(folder, "vem", 0, Path));
+    REQUIRE(CopyFileA(sample, Path, FALSE));
+
+    const HANDLE update = BeginUpdateResourceA(Path, TRUE);
+    REQUIRE(UpdateResourceA(update, "VEMO", MAKEINTRESOURCEA(201), 0, numbers.data(),
+                            numbers.size() * sizeof(short) - bytesCut));
+    REQUIRE(EndUpdateResourceA(update, FALSE));
+    Module = LoadLibraryExA(Path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    REQUIRE(Module);
+  }
+  CPATCHEDMODULE(const CPATCHEDMODULE&) = delete;
+  CPATCHEDMODULE& operator=(const CPATCHEDMODULE&) = delete;
+  ~CPATCHEDMODULE() {
+    FreeLibrary(Module);
+    DeleteFileA(Path);
+  }
+
+  HMODULE Get() const { return Module; }
+
+ private:
+  char Path[MAX_PATH];
+  HMODULE Module;
+};
+
+// A long, then `depth` composites one inside another.
+std::vector<short> Nested(int depth) {
+  std::vector<short> numbers = {1, 1, 1};
+  for (int i = 0; i < depth; ++i) numbers.insert(numbers.end(), {2, 4, 1});
+  return numbers;
+}
+
+}  // namespace
+
+TEST_CASE_FIXTURE(CNEWFORMATER, "the loaders expand the macros of their texts") {
+  const CREGISTEREDMODULE program(ProgramModule());
+  const CREGISTEREDMODULE sample(SampleModule());
+  const CFENCEDBUFFER buffer(256);
+  std::string text;
+  CHECK(GetResStringById(1, buffer.Get()) == std::string("<> 0 0 certainly not"));
+  CHECK(GetResStringStd(text, 1) == "<> 0 0 certainly not");
+  CHECK(GetStrListItemStd(1, 1) == "zip 0");
+  CHECK(GetStrListItemRaw(text, 1, 1) == "zip $(Addr.Zip)");
+
+  SUBCASE("and cut what grows beyond their buffer") {
+    CHECK(GetResStringStd(text, 2).size() == 25 * 13);
+    text.resize(255);
+    CHECK(LoadResString(nullptr, 2, buffer.Get(), 255) == 255);
+    CHECK(buffer.Text() == text);
+    CHECK(GetStrListItem(nullptr, 1, 2, buffer.Get()) == text);
+  }
+}
+
+TEST_CASE_FIXTURE(CNEWFORMATER, "without descriptions the texts stay as they are") {
+  const CFENCEDBUFFER buffer(256);
+  CHECK(GetResStringById(1, buffer.Get()) ==
+        std::string("<$(Name)> $(addr[2].Zip[3]) $(Rate) $(Active)"));
+}
+
+TEST_CASE_FIXTURE(CNEWFORMATER, "escapes count only in a text whose macros all expand") {
+  const CREGISTEREDMODULE sample(SampleModule());
+  for (const std::string text : {R"(a\\b $ (Rate) 5$\)", R"(a\\b $(Rate) $(Missing))",
+                                 "$(Rate) $(Rate.)", "$(Rate) $(Nothing)"}) {
+    CHECK(Format(text) == text);
+  }
+  CHECK(Format(R"(a\\b $(Rate))") == R"(a\b 0)");
+  CHECK(Format(R"(\$(Rate))") == "$(Rate)");
+}
+
+TEST_CASE_FIXTURE(CNEWFORMATER, "a boolean's text that names itself comes to an end") {
+  const CREGISTEREDMODULE sample(SampleModule());
+  const CREGISTEREDMODULE program(ProgramModule());
+  CHECK(Format("$(Active), $(Active)") == "no no $(Active), no no $(Active)");
+  CHECK(Format("$(Rate)") == "0");
+}
+
+TEST_CASE("malformed records end the loading and keep the properties that were complete") {
+  // The sample module names the records Name, Addr, Town, Zip... in turn.
+  const struct {
+    const char* what;
+    std::vector<short> numbers;
+    size_t bytesCut;
+    std::string expected;  // of Name, Addr and Zip, with "-" for one that is unknown
+  } cases[] = {
+      {"sound", {1, 1, 1, 2, 4, 1, 1, 1, 2, 0, 3, 1, 1}, 0, "0 {[0,0]} 0"},
+      {"children up to the end", {1, 1, 1, 2, 4, 1, 1, 1, 1}, 0, "0 {0} -"},
+      {"closed at once", {0, 1, 1, 1}, 0, "- - -"},
+      {"repeated id", {1, 1, 1, 1, 1, 1, 2, 1, 1, 3, 1, 1}, 0, "0 - -"},
+      {"repeated child id", {1, 1, 1, 2, 4, 1, 1, 1, 1, 1, 1, 1, 0}, 0, "0 - -"},
+      {"negative count", {1, 1, 1, 2, 1, -1, 3, 1, 1, 4, 1, 1}, 0, "0 - -"},
+      {"negative count of a child", {1, 1, 1, 2, 4, 1, 1, 1, -1, 0, 3, 1, 1}, 0, "0 - -"},
+      {"unknown type", {1, 1, 1, 2, -1, 1, 3, 1, 1, 4, 1, 1}, 0, "0 - -"},
+      {"unknown type of a child", {1, 1, 1, 2, 4, 1, 1, 8, 1, 0, 3, 1, 1}, 0, "0 - -"},
+      {"cut record", {1, 1, 1, 2, 1, 1}, 1, "0 - -"},
+      {"cut child", {1, 1, 1, 2, 4, 1, 1, 1, 1}, 5, "0 - -"},
+      {"deepest", Nested(64), 0, "0 " + std::string(64, '{') + std::string(64, '}') + " -"},
+      {"too deep", Nested(65), 0, "0 - -"},
+  };
+  const auto probe = [](const std::string& macro) {
+    const std::string text = Format(macro);
+    return text == macro ? "-" : text;
+  };
+  const CREGISTEREDMODULE sample(SampleModule());
+  for (const auto& c : cases) {
+    CAPTURE(std::string(c.what));
+    const CPATCHEDMODULE patched(c.numbers, c.bytesCut);
+    const CREGISTEREDMODULE registered(patched.Get());
+    CSTRINGFORMATER::DestroyInstance();
+    CHECK(probe("$(Name)") + " " + probe("$(Addr)") + " " + probe("$(Zip)") == c.expected);
+  }
+}

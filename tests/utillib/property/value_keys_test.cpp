@@ -1,0 +1,178 @@
+#include "utillib/property/value_keys.h"
+
+#include "tests/support/descriptions.h"
+#include "tests/support/memory_key_store.h"
+#include "tests/support/registered_module.h"
+#include "tests/support/testing.h"
+#include "utillib/macro/string_formater.h"
+
+using namespace QzCore;
+using namespace QzWUtil;
+
+namespace {
+
+struct CWITHKEYWORDS {
+  CREGISTEREDMODULE Sample{SampleModule()};
+};
+
+std::string Saved(CPROPERTYVALUE* value, const CVALUE& skipOption = {}) {
+  CMEMORYKEYSTORE store;
+  store.SkipOption = skipOption;
+  SaveValue(store.Writer(), value);
+  return store.GetText();
+}
+
+FIELD Number(const char* name, long count = 1) { return Field(name, PROPERTYTYPELONG, count); }
+
+}  // namespace
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "a tree of values of every type survives saving and loading") {
+  const auto description = Describe(
+      Record("All", 1,
+             {Field("S", PROPERTYTYPESHORT), Number("L", kVariable), Field("D", PROPERTYTYPEDATE),
+              Field("", PROPERTYTYPESTRING), Field("E", PROPERTYTYPEENUM),
+              Field("R", PROPERTYTYPEDOUBLE), Record("C", 2, {Field("B", PROPERTYTYPEBOOL)})}));
+  const auto value = description->CreateValue();
+  Child(value, "S")->SetElement<short>(-5, 1);
+  Child(value, "L")->SetCount(2);
+  Child(value, "L")->SetElement(70000L, 2);
+  Child(value, "D")->SetElement(CDATE(5, 3, 2024), 1);
+  Child(value, "")->SetElement<std::string>("a\\\\b", 1);
+  Child(value, "E")->SetElement<short>(3, 1);
+  Child(value, "R")->SetElement(0.1234567, 1);
+  Child(Child(value, "C"), "B", 2)->SetElement(2, 1);
+
+  const std::string keys =
+      "value{name=All composite{name=S integer=-5 name=L list{integer=0 integer=70000} "
+      "name=D date=2024-03-05 string=a\\\\b name=E integer=3 name=R double=0.1234567 "
+      "name=C list{composite{name=B false} composite{name=B true}}}}";
+  CHECK(Saved(value) == keys);
+
+  CMEMORYKEYSTORE store(keys);
+  const auto loaded = description->CreateValue();
+  CHECK(Saved(LoadValue(loaded, store.Reader())) == keys);
+
+  CSHAREPTR<CPROPERTYVALUE> rebuilt;
+  REQUIRE_FALSE(CreateValueFromKeys(rebuilt, store.Reader()).IsNull());
+  CHECK(Saved(rebuilt) == keys);
+  CHECK(rebuilt->GetProperty()->GetChild(0)->GetType() == PROPERTYTYPELONG);
+  CHECK_FALSE(rebuilt->GetProperty()->GetChild("S")->IsVariable());
+  CHECK(rebuilt->GetProperty()->GetChild("L")->IsVariable());
+
+  const CSHAREPTR<CPROPERTY> leaf = rebuilt->GetProperty()->GetChild("C")->GetChild("B");
+  rebuilt.Reset();
+  CHECK(leaf->GetRefCount() == 1);
+}
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "reading takes what fits and ends after the value's entries") {
+  const FIELD record = Record("R", 1, {Number("A"), Number("B"), Number("A"), Number("")});
+  const struct {
+    FIELD field;
+    std::string keys;
+    std::string expected;
+  } cases[] = {
+      {Number("A", 2), "name=Other list{integer=1 integer=2 integer=3}", "[1,2]"},
+      {Number("A", 2), "integer=1", "[1,0]"},
+      {Number("A", 0), "integer=1", "[]"},
+      {Number("A", 2), "list{integer integer=2}", "[0,2]"},
+      {Number("A", kVariable), "name=A", "[]"},
+      {Number("A", kVariable), "name list", "[]"},
+      {Field("A", PROPERTYTYPESHORT), "integer=65535", "-1"},
+      {Field("A", PROPERTYTYPEBOOL, 2), "list{integer=1 true}", "[certainly not,yes]"},
+      {Field("A", PROPERTYTYPESTRING), "string=" + std::string(1100, 'x'), std::string(1023, 'x')},
+      {record, "composite{name=b integer=1 name=A integer=2}", "{2;1;0;0}"},
+      {record, "composite{name=A integer=1 name=a integer=2 name=A integer=3}", "{1;0;2;0}"},
+      {record, "composite{name=X integer=1 name=Y name=B integer=2 integer=3}", "{0;2;0;3}"},
+      {record, "composite{name integer=1 integer=2}", "{0;0;0;1}"},
+      {record, "composite", "{0;0;0;0}"},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.keys);
+    CMEMORYKEYSTORE store(c.keys + " name=Next");
+    CHECK(LoadValue(NewValue(c.field), store.Reader())->GetText() == c.expected);
+    CHECK(ReadNameEntry(&store) == "Next");
+  }
+}
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "loading leaves the children that are not null") {
+  const auto value = NewValue(Record("R", 1, {Number("A"), Number("B")}));
+  Child(value, "A")->SetElement(7L, 1);
+  CMEMORYKEYSTORE store("value{composite{name=A integer=1 name=B integer=2}}");
+  CHECK(LoadValue(value, store.Reader())->GetText() == "{7;2}");
+  Child(value, "A")->SetNull(true);
+  CHECK(LoadValue(value, store.Reader())->GetText() == "{1;2}");
+}
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "a text has its macros expanded as it is read") {
+  CSTRINGFORMATER::DestroyInstance();
+  CMEMORYKEYSTORE store("string=<$(Addr.Zip)>");
+  CHECK(CreateValueFromEntries(&store)->GetText() == "<0>");
+}
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "a value is skipped only when the writer asks for it") {
+  const auto value = NewValue(Record("", 1, {Number("A"), Number("B")}));
+  Child(value, "A")->SetSkipOnSave(true);
+  const std::string whole = "value{composite{name=A integer=0 name=B integer=0}}";
+  CHECK(Saved(value) == whole);
+  CHECK(Saved(value, CVALUE(FALSE)) == whole);
+  CHECK(Saved(value, CVALUE(TRUE)) == "value{composite{name=B integer=0}}");
+  CHECK(Saved(Child(value, "A"), CVALUE(TRUE)) == "value");
+  CHECK(RaisedCode([&] { Saved(value, CVALUE(1L)); }) == kErrorWrongValueType);
+}
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "a value is built from whatever keys describe one") {
+  const struct {
+    const char* keys;
+    std::string expected;
+  } cases[] = {
+      {"", "none"},
+      {"name=A", "none"},
+      {"name=A list", "none"},
+      {"list=1", "none"},
+      {"list{list{integer=1}}", "none"},
+      {"name composite", "{}"},
+      {"composite{name=A name=B other=1 name=C list name=D integer=4}", "{4}"},
+      {"list{composite{integer=1} composite{list{integer=2 integer=3}}}", "[{1},{[2,3]}]"},
+      {"list{composite{composite{double=1}} composite{composite{list{double=2 double=3}}}}",
+       "[{{1}},{{[2,3]}}]"},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(std::string(c.keys));
+    CMEMORYKEYSTORE store(c.keys);
+    const auto value = CreateValueFromEntries(&store);
+    CHECK((value ? value->GetText() : "none") == c.expected);
+    CHECK(store.GetDepth() == 0);
+  }
+}
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "composites nested too deeply are refused") {
+  std::string keys = "true";
+  for (int i = 0; i < kMaxCompositeDepth; ++i) keys = "composite{" + keys + "}";
+  CMEMORYKEYSTORE deepest(keys);
+  CHECK_FALSE(CreateValueFromEntries(&deepest)->IsNull());
+  CMEMORYKEYSTORE tooDeep("composite{" + keys + "}");
+  CHECK(RaisedCode([&] { CreateValueFromEntries(&tooDeep); }) == kErrorOutOfRange);
+}
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "seeking steps over whole values, also those without elements") {
+  CMEMORYKEYSTORE store("name=A true name=Empty name=B false date composite{name=C}");
+  CHECK(SeekNameEntry(&store, "B"));
+  CHECK(SeekNameEntry(&store, ""));
+  CHECK(store.GetCurrentKey() == "date");
+  CHECK(EnterValueKey(&store) == 0);
+  CHECK(SkipToCompositeKey(&store) != 0);
+  CHECK(ReadNameEntry(&store) == "C");
+  CHECK_FALSE(SeekNameEntry(&store, "c"));
+  CHECK(SkipToCompositeKey(&store) == 0);
+}
+
+TEST_CASE("the keywords are empty until a module supplies them") {
+  CPROPERTYVALUE::KEYWORDVALUE.clear();
+  const auto value = NewValue(Number("A"));
+  CHECK(Saved(value) == "{=A =0}");
+  CMEMORYKEYSTORE store("=A =0");
+  CHECK(CreateValueFromEntries(&store).IsNull());
+
+  const CREGISTEREDMODULE sample(SampleModule());
+  CHECK(Saved(value) == "value{name=A integer=0}");
+}
