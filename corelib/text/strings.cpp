@@ -53,4 +53,6 @@ int CompareNoCase(std::string_view a, std::string_view b) noexcept {
   return order < 0 ? -1 : 1;
 }
 
+bool IsAllDigits(std::string_view text) noexcept { return std::ranges::all_of(text, IsDigit); }
+
 }  // namespace QzCore

@@ -1,5 +1,5 @@
-// Case, accents and blanks of whole Windows-1252 texts. A function that takes a buffer changes it
-// in place, and returns it.
+// Case, accents, blanks and digits of whole Windows-1252 texts. A function that takes a buffer
+// changes it in place, and returns it.
 #pragma once
 
 #include <string_view>
@@ -28,5 +28,8 @@ char* Trim(char* text) noexcept;
 
 // -1, 0 or 1, in the order of the unsigned bytes after ToUpperAscii: é and É differ.
 int CompareNoCase(std::string_view a, std::string_view b) noexcept;
+
+// The empty text passes.
+bool IsAllDigits(std::string_view text) noexcept;
 
 }  // namespace QzCore

@@ -1,15 +1,13 @@
 #include "corelib/time/text_fields.h"
 
-#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
 #include "corelib/text/bounded_copy.h"
 #include "corelib/text/characters.h"
+#include "corelib/text/strings.h"
 
 namespace QzCore {
-
-bool IsAllDigits(std::string_view text) { return std::ranges::all_of(text, IsDigit); }
 
 std::string_view ReadablePart(const char* text) {
   constexpr size_t kMaxLength = 255;

@@ -6,9 +6,6 @@
 
 namespace QzCore {
 
-// The empty text passes.
-bool IsAllDigits(std::string_view text);
-
 // The first 255 characters, which are all that a reader looks at. Empty for a null pointer.
 std::string_view ReadablePart(const char* text);
 

@@ -1,7 +1,7 @@
 // Apart from the rest, so that only a program that writes to streams links them.
 #include <ostream>
 
-#include "corelib/text/format_string.h"
+#include "corelib/text/hex.h"
 #include "corelib/value/value.h"
 
 namespace QzCore {
@@ -27,10 +27,10 @@ constexpr const char* kTypeNames[] = {
 };
 
 std::ostream& WriteGuid(std::ostream& stream, const GUID& guid) {
-  stream << '{' << guid.Data1 << '-' << guid.Data2 << '-' << guid.Data3 << '-';
-  std::string digits;
-  for (const BYTE byte : guid.Data4) stream << FormatString(digits, "%02X", byte);
-  return stream << '}';
+  std::string bytes;
+  AppendHex(bytes, guid.Data4, sizeof guid.Data4);
+  return stream << '{' << guid.Data1 << '-' << guid.Data2 << '-' << guid.Data3 << '-' << bytes
+                << '}';
 }
 
 std::ostream& WriteDatum(std::ostream& stream, const CVALUE& value) {

@@ -33,8 +33,6 @@ bool IsUnsignedNumber(std::string_view text) {
 
 }  // namespace
 
-bool IsAllDigits(std::string_view text) noexcept { return std::ranges::all_of(text, IsDigit); }
-
 bool IsAllLetters(std::string_view text) noexcept { return std::ranges::all_of(text, IsLetter); }
 
 bool IsAllUpper(std::string_view text) noexcept { return std::ranges::all_of(text, IsUpper); }

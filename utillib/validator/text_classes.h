@@ -3,10 +3,12 @@
 
 #include <string_view>
 
+#include "corelib/text/strings.h"
+
 namespace QzWUtil {
 
 // The empty text passes all of these.
-bool IsAllDigits(std::string_view text) noexcept;
+using QzCore::IsAllDigits;
 bool IsAllLetters(std::string_view text) noexcept;
 bool IsAllUpper(std::string_view text) noexcept;
 bool IsAllAlphanumeric(std::string_view text) noexcept;
