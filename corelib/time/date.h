@@ -65,6 +65,7 @@ class CDATE {
   void ToSystemTime(SYSTEMTIME& time) const;
   // The null date is 0.0, and so is what OLE Automation rejects. The time of day is dropped.
   static CDATE FromOleDate(double oleDate);
+  // OLE dates begin in year 100: an earlier year is taken for one of two digits.
   double ToOleDate() const;
   // day | month << 5 | (year - 1900) << 9, and 0 for the null date. A date outside MINDATE to
   // MAXPACKEDDATE is packed as the nearer of the two.
@@ -224,8 +225,8 @@ class CDATE {
   bool ParseDDMMYYYY(const char* text);
   bool ParseDDMMYY(const char* text);
   // Reads DATEFORMAT::ISO with an optional time, or else day, month and a year of 2 or 4 digits:
-  // "01022005", "01/02/05", "01-02-2005", "1/2/2005" (but not "1/12/2005"). What
-  // follows such a date after a blank or a letter is ignored.
+  // "01022005", "01/02/05", "01-02-2005", "1/2/2005" (but not "1/12/2005"). What follows such a
+  // date after a blank or a letter is ignored.
   //
   // Beware that "01-02-05" is an ISO date of year 1, and that "20050201" is 20 May 201.
   bool Parse(const char* text);

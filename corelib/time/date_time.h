@@ -42,6 +42,7 @@ class CDATETIME {
   double ToOleDate() const;
 
   // In the C runtime's time zone. What it cannot convert (before 1970, after 3000) becomes null.
+  // It also chooses the moment for a local time that a change of the clocks skips or repeats.
   void LocalToUtc();
   void UtcToLocal();
 

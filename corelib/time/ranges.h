@@ -44,6 +44,8 @@ class CRANGE {
   constexpr bool operator==(const CRANGE&) const = default;
 
   bool Contains(const VALUE& value) const;
+  // Compares begin with begin and end with end, even for times across midnight. The empty time
+  // range contains those whose end, as stored, is not before their begin.
   bool ContainsRange(const CRANGE& other) const;
   // An end that is open in both stays open.
   CRANGE GetIntersection(const CRANGE& other) const;

@@ -1,13 +1,33 @@
-// The tests run in Central European Time without daylight saving: one hour ahead of universal time.
+// Unless they choose another zone, the tests run one hour ahead of universal time all year.
 #include "corelib/time/date_time.h"
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
+#include "corelib/text/bounded_copy.h"
 #include "tests/corelib/time/readings.h"
 #include "tests/support/testing.h"
 
 using namespace QzCore;
+
+namespace {
+
+// Five hours behind universal time, and four in summer. Given a zone by name, the runtime changes
+// the clocks on the American dates whatever the name.
+struct CEASTERNZONE {
+  CEASTERNZONE() { SetZone("EST5EDT"); }
+  ~CEASTERNZONE() { SetZone(Previous); }
+
+  static void SetZone(const std::string& zone) {
+    _putenv(("TZ=" + zone).c_str());
+    _tzset();
+  }
+
+  std::string Previous{TextOrEmpty(std::getenv("TZ"))};
+};
+
+}  // namespace
 
 TEST_CASE("a span carries into the date, and is the difference of the two moments") {
   struct {
@@ -62,6 +82,25 @@ TEST_CASE("the ISO text is in universal time") {
   CDATETIME tooEarly(1, 2, 1960, 10, 0, 0);
   tooEarly.LocalToUtc();
   CHECK(tooEarly.IsNull());
+}
+
+TEST_CASE_FIXTURE(CEASTERNZONE, "local time follows daylight saving time, in both directions") {
+  struct {
+    CDATETIME local;
+    std::string universal;
+  } cases[] = {
+      {{1, 2, 2015, 22, 0, 0}, "2015-02-02T03:00:00"},
+      {{8, 3, 2015, 1, 59, 59}, "2015-03-08T06:59:59"},
+      {{8, 3, 2015, 3, 0, 0}, "2015-03-08T07:00:00"},
+      {{1, 7, 2015, 22, 0, 0}, "2015-07-02T02:00:00"},
+      {{1, 11, 2015, 0, 59, 59}, "2015-11-01T04:59:59"},
+      {{1, 11, 2015, 2, 0, 0}, "2015-11-01T07:00:00"},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.universal);
+    CHECK(c.local.ToIsoText() == c.universal);
+    CHECK(CDATETIME::FromText(c.universal.c_str()) == c.local);
+  }
 }
 
 TEST_CASE("the three ISO readers agree on the local moment, and carry the day") {
