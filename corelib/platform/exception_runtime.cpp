@@ -21,8 +21,21 @@ void __register_frame_info(const void* tables, void* registration);
 void* __deregister_frame_info(const void* tables);
 }
 
+namespace __gnu_cxx {
+void __freeres() noexcept;
+}
+
 namespace QzCore {
 namespace {
+
+[[gnu::section(".tls$QZ")]] EXCEPTIONSTATE exceptionStateTemplate = {};
+
+// At each load the runtime sets 18 KB aside, to throw with when memory has run out, and it does not
+// give them back by itself. Being built first, this is destroyed after anything that could throw.
+struct CRESERVERELEASER {
+  ~CRESERVERELEASER() { __gnu_cxx::__freeres(); }
+};
+[[gnu::init_priority(101)]] CRESERVERELEASER reserveReleaser;
 
 const void* FindUnwindTables() {
   const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(__ImageBase);
@@ -38,6 +51,14 @@ const void* FindUnwindTables() {
 
 }  // namespace
 
+EXCEPTIONSTATE& GetExceptionState() noexcept {
+  BYTE** threadBlocks;
+  asm("movl %%fs:0x2C, %0" : "=r"(threadBlocks));
+  const DWORD offset =
+      reinterpret_cast<DWORD>(&exceptionStateTemplate) - _tls_used.StartAddressOfRawData;
+  return *reinterpret_cast<EXCEPTIONSTATE*>(threadBlocks[_tls_index] + offset);
+}
+
 CUNWINDTABLES::CUNWINDTABLES() noexcept : Tables(FindUnwindTables()) {
   if (Tables) __register_frame_info(Tables, Registration);
 }
@@ -48,23 +69,13 @@ CUNWINDTABLES::~CUNWINDTABLES() {
 
 }  // namespace QzCore
 
-// The C++ runtime keeps two words for each thread: the exceptions being handled, and the number in
-// flight. Its own accessors allocate them at the thread's first throw, abort the process when that
-// fails, which is just when we raise "out of memory", and lose a TLS index at every load. These
-// replace them, with storage that the loader gives every thread along with the module.
+// The runtime's own accessors allocate the state at the thread's first throw, abort the process
+// when that fails, which is just when we raise "out of memory", and lose a TLS index at every load.
+// These replace them.
 namespace __cxxabiv1 {
-namespace {
-
-[[gnu::section(".tls$QZ")]] void* exceptionStateTemplate[2] = {};
-
-}  // namespace
 
 __cxa_eh_globals* __cxa_get_globals() noexcept {
-  BYTE** threadBlocks;
-  asm("movl %%fs:0x2C, %0" : "=r"(threadBlocks));
-  const DWORD offset =
-      reinterpret_cast<DWORD>(exceptionStateTemplate) - _tls_used.StartAddressOfRawData;
-  return reinterpret_cast<__cxa_eh_globals*>(threadBlocks[_tls_index] + offset);
+  return reinterpret_cast<__cxa_eh_globals*>(&QzCore::GetExceptionState());
 }
 
 __cxa_eh_globals* __cxa_get_globals_fast() noexcept { return __cxa_get_globals(); }

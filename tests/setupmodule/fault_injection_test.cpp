@@ -206,3 +206,11 @@ TEST_CASE_FIXTURE(CINSTALLATION,
   CHECK(OpenHandles() == handles);
   CHECK(succeeded == 1000);
 }
+
+TEST_CASE("unloading the library gives back the memory that loading it took") {
+  const auto loadAndRaise = [] { return CSETUPLIBRARY().GetVersInterface(); };
+  loadAndRaise();
+  const size_t heap = HeapBytesInUse();
+  loadAndRaise();
+  CHECK(HeapBytesInUse() < heap + 256);  // the resource manager is never deleted
+}

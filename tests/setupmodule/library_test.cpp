@@ -24,6 +24,9 @@ TEST_CASE_FIXTURE(CSETUPLIBRARY, "the image has fifteen exports and needs only s
   CHECK(image.At<char>(image.Exports().Name) == "setupmodule.dll"s);
   CHECK((image.Header().DllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE) != 0);
   CHECK((image.Header().DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT) != 0);
+  // With this flag, or a table of safe handlers, Windows would refuse the guard's. Wine would not.
+  CHECK((image.Header().DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NO_SEH) == 0);
+  CHECK(image.Header().DataDirectory[IMAGE_DIRECTORY_ENTRY_LOAD_CONFIG].Size == 0);
 
   const std::set<std::string> system = {"ADVAPI32.dll", "KERNEL32.dll", "msvcrt.dll",
                                         "ole32.dll",    "OLEAUT32.dll", "USER32.dll"};

@@ -87,6 +87,51 @@ TEST_CASE("a fault ends the innermost guard only, again and again") {
   }
 }
 
+TEST_CASE("a fault that cuts a C++ exception short leaves the caller's own in place") {
+  struct CFAULTING {
+    ~CFAULTING() { RaiseAccessViolation(); }
+  };
+  void (*const bodies[])() = {
+      [] {
+        try {
+          RaiseError(2);
+        } catch (const FAILINFO&) {
+          RaiseAccessViolation();
+        }
+      },
+      [] {
+        const CFAULTING local;
+        RaiseError(2);
+      },
+  };
+  for (auto* body : bodies) {
+    const FAILINFO rethrown = Guard([&] {
+      try {
+        RaiseError(1);
+      } catch (const FAILINFO&) {
+        CHECK(Guard(body).GetCode() == -3005);
+        throw;
+      }
+    });
+    CHECK(rethrown.GetCode() == 1);
+    CHECK(std::uncaught_exceptions() == 0);
+  }
+}
+
+// Windows ends the process at a fault when they do not; Wine does not look.
+TEST_CASE("the records of nested guards rise through the stack") {
+  const DWORD outside = HandlerChainHead();
+  const auto walk = [&] {
+    for (DWORD record = HandlerChainHead(); record != outside;) {
+      const DWORD next = *reinterpret_cast<const DWORD*>(record);
+      CHECK(record % 4 == 0);
+      REQUIRE(next >= record + 8);
+      record = next;
+    }
+  };
+  Guard([&] { TryFinally([&] { Guard(walk); }, [] {}); });
+}
+
 TEST_CASE("other exception types pass, and the previous translator is back afterwards") {
   CSETRANSLATORGUARD previous([](unsigned int, EXCEPTION_POINTERS* pointers) {
     throw pointers->ExceptionRecord->ExceptionCode;
