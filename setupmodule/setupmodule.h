@@ -1,4 +1,4 @@
-// The exports of setupmodule.dll, for callers in C or C++.
+// The exports of setupmodule.dll, for callers in C or C++. It needs Windows Vista or later.
 //
 // Names are undecorated, the caller removes the arguments (__cdecl), and texts are NUL-terminated
 // ANSI. Call from one thread at a time, and keep the library loaded from PersoAlloc to PersoFree.
@@ -149,7 +149,8 @@ long __cdecl VerifSIRETPERSO(const char* text);
 // ---- Installation services (no message box) ----
 
 // Lets the local Users group read, write, execute and delete `path` and what lies below it, on top
-// of the rights already granted. 1 on success; 0, with the rights unchanged, on any failure.
+// of what its access list grants (a path without a list, open to all, gets one). 1 on success; 0,
+// with the rights unchanged, on any failure.
 short __cdecl FileSetRights(const char* path);
 
 // Registers a type library, with its folder as the help folder, and returns the HRESULT. A path of

@@ -11,10 +11,6 @@ class CMODULEDLL : public CMODULE, public CMODULERES {
   long OnLastUnlock() override { return 1; }
   void Initialize() override { OnInitialize(); }
 
-  // Registers `instance` with the resource manager. It stays registered after a process detach.
-  void SetResourceInstance(HINSTANCE instance) override;
-  void RemoveResourceInstance(HINSTANCE instance) override;
-
   // The object is gone after a process detach, and after a process attach that left a code in
   // InitError.
   virtual void DispatchDllMain(HINSTANCE instance, DWORD reason, void* reserved);
@@ -25,6 +21,10 @@ class CMODULEDLL : public CMODULE, public CMODULERES {
   virtual void OnProcessDetach();
   virtual void OnThreadAttach() {}
   virtual void OnThreadDetach() {}
+
+  // Registers `instance` with the resource manager. It stays registered after a process detach.
+  void SetResourceInstance(HINSTANCE instance) override;
+  void RemoveResourceInstance(HINSTANCE instance) override;
 
  private:
   void AbandonAttach(short code);

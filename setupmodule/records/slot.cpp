@@ -1,8 +1,7 @@
 #include "setupmodule/records/slot.h"
 
-#include <cstring>
-
 #include "corelib/text/bounded_copy.h"
+#include "corelib/text/length_prefixed.h"
 #include "corelib/text/oem_text.h"
 
 bool OemFieldToAnsi(std::span<char> slot) {
@@ -18,16 +17,15 @@ void AnsiFieldToOem(std::span<char> slot) {
 }
 
 bool LengthPrefixToText(std::span<char> slot) {
-  const size_t length = static_cast<unsigned char>(slot[0]);
-  if (length >= slot.size()) return false;
-  SetSlotText(slot, {slot.data() + 1, length});
+  auto* string = reinterpret_cast<BYTE*>(slot.data());
+  if (string[0] >= slot.size()) return false;
+  QzCore::MakeNulTerminated(string, string[0]);
   return true;
 }
 
 void TextToLengthPrefix(std::span<char> slot) {
-  const size_t length = GetSlotText(slot).size();
-  std::memmove(slot.data() + 1, slot.data(), length);
-  slot[0] = static_cast<char>(length);
+  const auto capacity = static_cast<short>(slot.size() - 1);
+  QzCore::MakeLengthPrefixed(reinterpret_cast<BYTE*>(slot.data()), capacity);
 }
 
 std::string_view GetSlotText(std::span<const char> slot) {
