@@ -201,7 +201,9 @@ void* TableLockRecord(HGLOBAL table, long index) noexcept {
 }
 
 short TableUnlock(HGLOBAL table) noexcept {
-  return table && !GlobalUnlock(table) ? 0 : kErrorBadMemoryBlock;
+  // GlobalUnlock always reports a fixed block as still locked, although it has no lock count.
+  const bool unlocked = table && (!GlobalUnlock(table) || !(GlobalFlags(table) & GMEM_LOCKCOUNT));
+  return unlocked ? 0 : kErrorBadMemoryBlock;
 }
 
 }  // namespace QzCore

@@ -26,7 +26,9 @@ class CTABLE {
   void SetAt(long index, const void* record);
   void Add(const void* record);
   void InsertAt(long index, const void* record);
+  // The record is gone even when kErrorOutOfMemory is raised.
   virtual void RemoveAt(long index);
+  // The records stay when the block cannot be resized.
   void RemoveAll() noexcept;
 
  protected:

@@ -7,6 +7,8 @@
 #include "corelib/memory/table.h"
 #include "corelib/object/share_object.h"
 #include "corelib/object/share_ptr.h"
+#include "tests/support/import_hook.h"
+#include "tests/support/registered_module.h"
 #include "tests/support/testing.h"
 
 using namespace QzCore;
@@ -25,6 +27,8 @@ std::string BytesOf(HGLOBAL table) {
   CHECK((GlobalFlags(table) & GMEM_LOCKCOUNT) == 0);
   return {static_cast<const char*>(CGLOBALLOCK(table).Get()), GlobalSize(table)};
 }
+
+HGLOBAL WINAPI RefuseResize(HGLOBAL, SIZE_T, UINT) { return nullptr; }
 
 struct CITEM : CSHAREOBJECT {
   CITEM() { ++Alive; }
@@ -123,6 +127,10 @@ TEST_CASE("every TableLockRecord leaves one lock, even for a bad index") {
   CHECK(TableLockRecord(table.GetHandle(), 2) == nullptr);
   CHECK(TableUnlock(table.GetHandle()) == -120);
   CHECK(TableUnlock(table.GetHandle()) == 0);
+
+  const CTABLE fixed(TableCreateEx(GPTR, 2, 1));
+  CHECK(TableLockRecord(fixed.GetHandle(), 0) != nullptr);
+  CHECK(TableUnlock(fixed.GetHandle()) == 0);
 }
 
 TEST_CASE("a CTABLE raises the codes, and its copies are independent") {
@@ -183,4 +191,25 @@ TEST_CASE("a share table can be given what only its old element keeps alive") {
     CHECK(table[0]->GetRefCount() == 1);
   }
   CHECK(CITEM::Alive == 0);
+}
+
+TEST_CASE("a share table whose block cannot be resized counts the records it is left with") {
+  const auto removed = MakeShared<CITEM>();
+  const auto kept = MakeShared<CITEM>();
+  CSHARETABLE<CITEM> table;
+  table.Add(removed);
+  table.Add(kept);
+  const CIMPORTHOOK hook(ProgramModule(), "GlobalReAlloc", RefuseResize);
+
+  CHECK(RaisedCode([&] { table.RemoveAt(0); }) == -100);
+  CHECK(removed->GetRefCount() == 1);
+  CHECK(RaisedCode([&] { table.InsertAt(0, removed); }) == -100);
+  CHECK(removed->GetRefCount() == 1);
+  CHECK(table.GetCount() == 1);
+  CHECK(table[0] == kept.Get());
+  CHECK(kept->GetRefCount() == 2);
+
+  table.RemoveAll();
+  CHECK(table.IsEmpty());
+  CHECK(kept->GetRefCount() == 1);
 }
