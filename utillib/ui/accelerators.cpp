@@ -81,9 +81,9 @@ HACCEL MergeAccelerators(HACCEL first, HACCEL second) {
       AppendNoInvertEntries(merged, candidates.Get());
     }
   });
-  if (first) DestroyAcceleratorTable(first);
+  if (first && first != second) DestroyAcceleratorTable(first);
   if (failure.Failed()) return second;
-  if (second && second != first) DestroyAcceleratorTable(second);
+  if (second) DestroyAcceleratorTable(second);
   return TableToAccelTable(merged.Get());
 }
 

@@ -13,7 +13,7 @@ namespace QzWUtil {
 
 // Destroys both tables, either of which may be null, and returns one for the caller to destroy: all
 // entries of `first`, then those of `second` that have FNOINVERT. Duplicates stay. Null when there
-// is no such entry. When the entries cannot be gathered, the result is `second` itself.
+// is no such entry. When the entries cannot be gathered, the result is `second`, intact.
 [[nodiscard]] HACCEL MergeAccelerators(HACCEL first, HACCEL second);
 
 // Finds the first entry of `command`. `flags` gets the entry's first two bytes, of which the low

@@ -1,10 +1,18 @@
 #include "tests/support/geometry_text.h"
+#include "tests/support/import_hook.h"
+#include "tests/support/registered_module.h"
 #include "tests/support/testing.h"
 #include "utillib/ui/decipoints.h"
 #include "utillib/ui/device_context.h"
 
 using namespace QzCore;
 using namespace QzWUtil;
+
+namespace {
+
+HDC WINAPI RefuseContext(HANDLE) { return nullptr; }
+
+}  // namespace
 
 TEST_CASE("decipoints and pixels round to the nearest, halves away from zero") {
   const struct {
@@ -71,4 +79,14 @@ TEST_CASE("the screen's measures are those of its context") {
   REQUIRE(GetTextExtentPoint32A(screen.Get(), "x", 1, &letter));
   CHECK(GetFontBaseUnits(font) == letter.ToDword());
   CHECK(GetFontBaseUnits(nullptr) == GetDialogBaseUnits());
+}
+
+TEST_CASE("without a context for the screen, its measures have defaults") {
+  const CIMPORTHOOK noMemoryContext(ProgramModule(), "CreateCompatibleDC", RefuseContext);
+  const CIMPORTHOOK noWindowContext(ProgramModule(), "GetDC", RefuseContext);
+  WORD horizontal = 0;
+  GetScreenDpi(&horizontal, nullptr);
+  CHECK(horizontal == 72);
+  const auto font = static_cast<HFONT>(GetStockObject(ANSI_FIXED_FONT));
+  CHECK(GetFontBaseUnits(font) == GetDialogBaseUnits());
 }

@@ -6,6 +6,8 @@
 #include "corelib/memory/record_table.h"
 #include "corelib/memory/table.h"
 #include "tests/support/fenced_buffer.h"
+#include "tests/support/import_hook.h"
+#include "tests/support/registered_module.h"
 #include "tests/support/testing.h"
 #include "utillib/ui/accelerators.h"
 
@@ -30,6 +32,8 @@ std::string KeysOf(HACCEL accelerators) {
   for (int i = 0; i < CopyAcceleratorTableA(accelerators, entries, 16); ++i) keys += entries[i].key;
   return keys;
 }
+
+HGLOBAL WINAPI RefuseResize(HGLOBAL, SIZE_T, UINT) { return nullptr; }
 
 void HoldOnly(std::initializer_list<int> keys) {
   BYTE state[256] = {};
@@ -74,11 +78,18 @@ TEST_CASE("a merge takes the FNOINVERT entries of the second table, and destroys
   }
 }
 
-TEST_CASE("a merge that cannot read the first table gives the second untouched") {
+TEST_CASE("a merge that cannot gather the entries gives the second table untouched") {
   HACCEL second = MakeAccelerators("cD");
   HACCEL stale = MakeAccelerators("a");
   DestroyAcceleratorTable(stale);
   CHECK(MergeAccelerators(stale, second) == second);
+  CHECK(KeysOf(second) == "cD");
+
+  const CIMPORTHOOK hook(ProgramModule(), "GlobalReAlloc", RefuseResize);
+  HACCEL first = MakeAccelerators("a");
+  CHECK(MergeAccelerators(first, second) == second);
+  CHECK(KeysOf(first) == "");
+  CHECK(MergeAccelerators(second, second) == second);
   CHECK(KeysOf(second) == "cD");
   DestroyAcceleratorTable(second);
 }
