@@ -18,7 +18,7 @@ short CheckDigit(std::string_view digits, size_t length) {
   int sum = 0;
   int weight = length % 2 == 0 ? 3 : 1;
   for (const char c : digits.substr(0, length - 1)) {
-    sum += weight * DigitOrZero(c);
+    sum += weight * CharacterValue(c);
     weight = 4 - weight;
   }
   return static_cast<short>((10 - sum % 10) % 10);

@@ -12,8 +12,8 @@ inline constexpr size_t kEan8Length = 8;
 inline constexpr size_t kEan13Length = 13;
 inline constexpr size_t kSsccLength = 18;
 
-// The check digit, 0 to 9, of the first 7, 12 or 17 digits. One that is missing, or is not a digit,
-// counts as 0.
+// The check digit, 0 to 9, of the first 7, 12 or 17 digits. One that is missing counts as 0.
+// They are not checked: other characters give some digit too.
 short GetEan8CheckDigit(std::string_view digits) noexcept;
 short GetEan13CheckDigit(std::string_view digits) noexcept;
 short GetSsccCheckDigit(std::string_view digits) noexcept;

@@ -82,7 +82,7 @@ int CccDigit(PARTS lastPartFirst) {
   auto weight = kCccWeights.begin();
   for (const std::string_view part : lastPartFirst) {
     for (auto c = part.rbegin(); c != part.rend() && weight != kCccWeights.end(); ++c) {
-      sum += DigitOrZero(*c) * *weight++;
+      sum += CharacterValue(*c) * *weight++;
     }
   }
   const int remainder = sum % 11;
@@ -98,7 +98,7 @@ int NibKey(PARTS parts) {
   size_t place = 0;
   for (const std::string_view part : parts) {
     for (const char c : part.substr(0, kNibWeights.size() - place)) {
-      sum += DigitOrZero(c) * kNibWeights[place++];
+      sum += CharacterValue(c) * kNibWeights[place++];
     }
   }
   return kModulus + 1 - sum % kModulus;

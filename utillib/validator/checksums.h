@@ -12,9 +12,10 @@ inline constexpr short kInvalid = -1;
 
 constexpr short Verdict(bool valid) noexcept { return valid ? kValid : kInvalid; }
 
-// Keeps a checksum in range whatever it is given: a character that is not a digit counts as 0.
-constexpr int DigitOrZero(char c) noexcept {
-  return QzCore::IsDigit(c) ? QzCore::DigitValue(c) : 0;
+// What a character counts for in a checksum: its distance from '0'. Those below '0' wrap around, so
+// that no sum is negative and every key is made of digits.
+constexpr int CharacterValue(char c) noexcept {
+  return static_cast<unsigned char>(QzCore::DigitValue(c));
 }
 
 // The remainder of the number, of any length, that the leading digits of the text form.
@@ -32,8 +33,8 @@ constexpr int LuhnCheckDigit(std::string_view digits) noexcept {
   int sum = 0;
   bool doubled = digits.size() % 2 != 0;
   for (const char c : digits) {
-    const int value = DigitOrZero(c) * (doubled ? 2 : 1);
-    sum = (sum + value / 10 + value % 10) % 10;
+    const int value = CharacterValue(c) * (doubled ? 2 : 1);
+    sum = (sum + (doubled ? value / 100 + value / 10 % 10 + value % 10 : value)) % 10;
     doubled = !doubled;
   }
   return (10 - sum) % 10;

@@ -133,3 +133,13 @@ TEST_CASE("keys and control characters are computed") {
   CHECK(GetCifControl("58818501", false) == '1');
   CHECK(GetCifControl("0000000", true) == 'J');
 }
+
+TEST_CASE("in a key, any character counts for its distance from '0'") {
+  const CFENCEDBUFFER key(3);
+  GetCccKey("", "", "A", key.Get());  // 17 x 6 = 9 x 11 + 3
+  CHECK(key.Text() == "08");
+  GetNibKey("A", "", "", key.Get());  // 17 x 73 = 12 x 97 + 77
+  CHECK(key.Text() == "21");
+  CHECK(GetCifControl("zB00000", false) == '9');  // 2 x 74 = 148, and 1 + 4 + 8 + 18 = 31
+  CHECK(QzCore::IsDigit(GetCifControl("  -  - ", false)));
+}
