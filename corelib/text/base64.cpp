@@ -33,8 +33,9 @@ long Base64Encode(std::string& text, const void* bytes, long count) {
     const long size = std::min(count, 3L);
     DWORD bits = 0;
     for (long i = 0; i < size; ++i) bits |= group[i] << (16 - 8 * i);
-    for (long i = 0; i < 4; ++i)
+    for (long i = 0; i < 4; ++i) {
       encoded += i <= size ? kAlphabet[(bits >> (18 - 6 * i)) & 63] : '=';
+    }
     group += size;
     count -= size;
   }

@@ -14,7 +14,8 @@
 //
 // The string is loaded with LoadResString. If its first caret is followed by "C" or "c", the two
 // stand for the code. It is then a format for wvsprintfA, whose placeholders the caller's arguments
-// must match. A system message is used as it is; when the system has none, string 65535 stands in.
+// must match; a "%" in the value of one of its macros starts a placeholder too. A system message is
+// used as it is; when the system has none, string 65535 stands in.
 //
 // A null module means the registered modules (see QzCore::CRESOURCEMANAGER).
 #pragma once
