@@ -7,6 +7,7 @@
 #include "corelib/text/bounded_copy.h"
 #include "corelib/text/characters.h"
 #include "corelib/text/doubles.h"
+#include "corelib/text/format_string.h"
 #include "utillib/format/currencies.h"
 #include "utillib/format/number_words.h"
 #include "utillib/format/word_lists.h"
@@ -17,6 +18,9 @@ using namespace QzCore;
 
 namespace {
 
+// Any further decimals count as zeros.
+constexpr int kMaxWordedDecimals = 6;
+
 WORD defaultLcid = kLcidFrench;
 
 struct AMOUNTDIGITS {
@@ -24,9 +28,11 @@ struct AMOUNTDIGITS {
   std::string Fraction;  // empty when it is zero
 };
 
-AMOUNTDIGITS SplitAmount(double amount, size_t fractionDigits) {
-  const std::string text = FormatDoubleInvariant(amount);
-  const size_t point = text.rfind('.');
+AMOUNTDIGITS SplitAmount(double amount, short decimals, size_t fractionDigits) {
+  // Printed to its own decimals and no further: a double holds 20000000000.01 as ...0.009998.
+  std::string text;
+  FormatString(text, "%#.*f", std::clamp<int>(decimals, 0, kMaxWordedDecimals), amount);
+  const size_t point = text.find_first_not_of("0123456789");
 
   AMOUNTDIGITS digits = {text.substr(0, point), text.substr(point + 1)};
   const bool whole = digits.Fraction.find_first_not_of('0') == std::string::npos;
@@ -59,7 +65,7 @@ void AmountToWords(double value, short decimals, char decimalSeparator, WORD cur
   GetCurrencyNames(static_cast<short>(currency), names.Unit, names.SubUnit);
   // The sub-unit is a hundredth: 12.5 has fifty of them, not five.
   const auto [integer, fraction] =
-      SplitAmount(amount, std::max<short>(decimals, names.SubUnit[0] ? 2 : 0));
+      SplitAmount(amount, decimals, std::max<short>(decimals, names.SubUnit[0] ? 2 : 0));
 
   if (integer != "0") {
     NumberToWords(lcid, output, integer.c_str());

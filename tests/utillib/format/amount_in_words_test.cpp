@@ -142,6 +142,7 @@ TEST_CASE_FIXTURE(CWORDS, "amounts are rounded to their decimals and lose their 
   CHECK(Amount(12.5, 1, kEuro, kLcidFrench) == "Douze euros, cinquante cents");
   CHECK(Amount(12.5, 1, kNoCurrency, kLcidFrench) == "Douze, cinq");
   CHECK(Amount(12.5, 3, kNoCurrency, kLcidFrench) == "Douze, cinq cents");
+  CHECK(Amount(20000000000.01, 2, kEuro, kLcidFrench) == "Vingt milliards euros, un cents");
   for (const double nothing : {0.0, 0.001, double{NAN}, double{INFINITY}}) {
     CHECK(Amount(nothing, 2, kEuro, kLcidFrench) == "");
   }
