@@ -33,8 +33,8 @@ class CVALUETRANSLATORDATE : public CVALUETRANSLATOR {
   // The null DATE for the empty text, and the null VALUE for a text that is no date.
   QzCore::CVALUE Parse(std::string_view text) const override;
   std::string Format(const QzCore::CVALUE& value) const override;
-  // "ddmmyy" or "ddmmyyyy". A year that two digits cannot name always gets four, even where it
-  // could not be typed.
+  // "ddmmyy" or "ddmmyyyy". A year that two digits cannot name always gets four, and is
+  // complete only with `longYear`.
   std::string FormatEdit(const QzCore::CVALUE& value) const override;
 
   // The mask of Format or, with `compact`, that of FormatEdit.

@@ -46,11 +46,21 @@ bool EndsInTwoDigits(std::string_view text, int highest) {
   return IsDigit(tens) && IsDigit(units) && number >= 1 && number <= highest;
 }
 
-// The date that the typed text gives when `filler` finishes its year; the null date when there is
-// none. The fillers make leap years, so that 29 February passes for as long as it can still be
-// meant.
-CDATE Probe(std::string_view typed, std::string_view filler) {
-  const std::string text = CVALUETRANSLATORDATE::NormalizeDateText(std::string(typed) += filler);
+// The typed text with `filler` to finish its year. The fillers make leap years, so that 29 February
+// passes for as long as it can still be meant.
+std::string Fill(std::string_view typed, std::string_view filler) {
+  return CVALUETRANSLATORDATE::NormalizeDateText(std::string(typed) += filler);
+}
+
+// The probes give the date of the filled text, or the null date when there is none.
+CDATE ProbeLongYear(std::string_view typed, std::string_view filler) {
+  CDATE date;
+  date.ParseDDMMYYYY(Fill(typed, filler).c_str());
+  return date;
+}
+
+CDATE ProbeEitherYear(std::string_view typed, std::string_view filler) {
+  const std::string text = Fill(typed, filler);
   CDATE date;
   text.size() == DATEFORMAT::DDMMYYLENGTH ? date.ParseDDMMYY(text.c_str())
                                           : date.ParseDDMMYYYY(text.c_str());
@@ -59,8 +69,8 @@ CDATE Probe(std::string_view typed, std::string_view filler) {
 
 // Of the years of a decade that end in 4 and in 2, one is a leap year.
 CDATE ProbeDecade(std::string_view typed) {
-  const CDATE date = Probe(typed, "4");
-  return date.IsNull() ? Probe(typed, "2") : date;
+  const CDATE date = ProbeEitherYear(typed, "4");
+  return date.IsNull() ? ProbeEitherYear(typed, "2") : date;
 }
 
 }  // namespace
@@ -118,13 +128,12 @@ bool CVALUETRANSLATORDATE::MatchesLastChar(STATE state, std::string_view typed) 
     case kCompactMonthTens:
     case kMonthTens: return IsBetween(c, '0', '1');
     case kCompactMonthUnits:
-    case kMonthUnits: return EndsInTwoDigits(typed, 12) && !Probe(typed, "2004").IsNull();
-    case kSlashAfterMonth:
-      return c == '/' && CDATE::IsDateText(NormalizeDateText(std::string(typed) + "2004").c_str());
-    case kYearThousands: return IsDigit(c) && IsYearInReach(Probe(typed, "004"), 1000);
-    case kYearHundreds: return IsDigit(c) && IsYearInReach(Probe(typed, "04"), 100);
+    case kMonthUnits: return EndsInTwoDigits(typed, 12) && !ProbeLongYear(typed, "2004").IsNull();
+    case kSlashAfterMonth: return c == '/' && CDATE::IsDateText(Fill(typed, "2004").c_str());
+    case kYearThousands: return IsDigit(c) && IsYearInReach(ProbeLongYear(typed, "004"), 1000);
+    case kYearHundreds: return IsDigit(c) && IsYearInReach(ProbeLongYear(typed, "04"), 100);
     case kYearTens: return IsDigit(c) && IsYearInReach(ProbeDecade(typed), 10);
-    case kYearUnits: return IsDigit(c) && IsYearInReach(Probe(typed, ""), 1);
+    case kYearUnits: return IsDigit(c) && IsYearInReach(ProbeEitherYear(typed, ""), 1);
     case kStart:
     case kComplete: break;
   }

@@ -34,13 +34,14 @@ class CVALUETRANSLATORDECIMAL : public CVALUETRANSLATOR {
   bool IsValidChar(char& character) const override;
   bool ValidatePartial(std::string& text, WORD& first, WORD& last) const override;
   bool IsComplete(std::string_view text) const override { return PassesAsPartial(text); }
-  // 4 at first. A negative count serves as 0.
+  // 4 at first. A negative count allows no decimals, and drops a fraction instead of rounding it.
   virtual void SetDecimals(short decimals) { Decimals = decimals; }
   virtual short GetDecimals() const { return Decimals; }
 
   // Rounded to the decimals. A text without a number reads as 0.
   QzCore::CVALUE Parse(std::string_view text) const override;
-  // Rounded, without groups and without trailing zeros: "-1234,5".
+  // Rounded (see QzCore::RoundDecimals, and its upper limit), without groups and without trailing
+  // zeros: "-1234,5".
   std::string FormatEdit(const QzCore::CVALUE& value) const override;
 
   // Whether a sign may be typed; at first it may.

@@ -41,7 +41,8 @@ class IVALUEFORMATTER {
   virtual QzCore::CVALUE Parse(std::string_view text) const = 0;
   // For display.
   virtual std::string Format(const QzCore::CVALUE& value) const = 0;
-  // For the user to edit: a text that Parse reads back.
+  // For the user to edit: a text that Parse reads back. A translator also accepts it as complete,
+  // unless the value lies outside what may be typed in its field: the user must then change it.
   virtual std::string FormatEdit(const QzCore::CVALUE& value) const = 0;
 };
 

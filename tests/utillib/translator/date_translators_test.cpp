@@ -13,29 +13,18 @@ TEST_CASE("a date is refused at the first character that rules it out") {
     std::string marked;
     bool complete;
   } cases[] = {
-      {"", false, "ok", true},
-      {"010119", false, "ok", true},
-      {"1/2/05", false, "ok", true},
-      {"29/02/1996", false, "ok", true},
-      {"1/12/2027", false, "ok", true},
-      {"31/0", false, "ok", false},
-      {"290219", false, "ok", false},
-      {"32", false, "1-1", false},
-      {"00", false, "1-1", false},
-      {"0113", false, "3-3", false},
-      {"31/04/", false, "4-5", false},
-      {"1/0/", false, "3-3", false},
-      {"0101/", false, "4-4", false},
-      {"12x0", false, "2-2", false},
-      {"12x4", false, "2-3", false},
-      {"29021997", false, "7-7", false},
-      {"010120190", false, "8-8", false},
-      {"01011928", false, "ok", true},
-      {"31121927", false, "7-7", false},
-      {"0101190", false, "6-6", false},
-      {"01011900", true, "ok", true},
-      {"010100", true, "ok", true},
-      {"01010000", true, "6-7", false},
+      {"", false, "ok", true},           {"010119", false, "ok", true},
+      {"1/2/05", false, "ok", true},     {"29/02/1996", false, "ok", true},
+      {"1/12/2027", false, "ok", true},  {"31/0", false, "ok", false},
+      {"290219", false, "ok", false},    {"32", false, "1-1", false},
+      {"00", false, "1-1", false},       {"0113", false, "3-3", false},
+      {"31/04/", false, "4-5", false},   {"1/0/", false, "3-3", false},
+      {"0101/", false, "4-4", false},    {"12x0", false, "2-2", false},
+      {"12x4", false, "2-3", false},     {"1///15", false, "2-5", false},
+      {"29021997", false, "7-7", false}, {"010120190", false, "8-8", false},
+      {"01011928", false, "ok", true},   {"31121927", false, "7-7", false},
+      {"0101190", false, "6-6", false},  {"01011900", true, "ok", true},
+      {"010100", true, "ok", true},      {"01010000", true, "6-7", false},
       {"0101189", true, "6-6", false},
   };
   for (const auto& c : cases) {
@@ -116,6 +105,9 @@ TEST_CASE("dates survive editing") {
 TEST_CASE("the edit form keeps a century that two digits would lose") {
   const CVALUETRANSLATORDATE translator(false);
   for (const CDATE& date : {CDATE(31, 12, 1927), CDATE(1, 1, 2028)}) {
-    CHECK(translator.Parse(translator.FormatEdit(CVALUE(date))) == date);
+    const std::string text = translator.FormatEdit(CVALUE(date));
+    CHECK(translator.Parse(text) == date);
+    CHECK(!translator.IsComplete(text));
+    CHECK(CVALUETRANSLATORDATE(true).IsComplete(text));
   }
 }
