@@ -1,5 +1,6 @@
 // Apart from the masks, so that a program that only formats does not link the translators.
 #include "utillib/format/format_manager.h"
+#include "utillib/property/make_ptr.h"
 #include "utillib/translator/date_translators.h"
 #include "utillib/translator/decimal_translators.h"
 #include "utillib/translator/time_translators.h"
@@ -17,18 +18,18 @@ constexpr DWORD kStandardHourDigits = 2;
 CSHAREPTR<IVALUETRANSLATOR> CFORMATMANAGER::CreateTranslator(WORD formatId) {
   switch (formatId) {
     case kFormatPackedDate16:
-    case kFormatShortDate: return MakeShared<CVALUETRANSLATORFMTSTDDATE>(false);
+    case kFormatShortDate: return MakeSharePtr<CVALUETRANSLATORFMTSTDDATE>(false);
     case kFormatPackedDate32:
-    case kFormatLongDate: return MakeShared<CVALUETRANSLATORFMTSTDDATE>(true);
-    case kFormatTime: return MakeShared<CVALUETRANSLATORFMTSTDTIME>();
-    case kFormatTimeSpan: return MakeShared<CVALUETRANSLATORFMTSTDTIMESPAN>(kStandardHourDigits);
+    case kFormatLongDate: return MakeSharePtr<CVALUETRANSLATORFMTSTDDATE>(true);
+    case kFormatTime: return MakeSharePtr<CVALUETRANSLATORFMTSTDTIME>();
+    case kFormatTimeSpan: return MakeSharePtr<CVALUETRANSLATORFMTSTDTIMESPAN>(kStandardHourDigits);
     case kFormatDecimal:
     case kFormatAmount:
     case kFormatQuantity: break;
     default:
       if (!IsCurrencyFormat(formatId)) return {};
   }
-  return MakeShared<CVALUETRANSLATORFMTSTDDOUBLE>(formatId);
+  return MakeSharePtr<CVALUETRANSLATORFMTSTDDOUBLE>(formatId);
 }
 
 IVALUETRANSLATOR* CFORMATMANAGER::GetTranslator(WORD formatId) {

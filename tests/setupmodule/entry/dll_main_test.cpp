@@ -1,9 +1,8 @@
 // DllMain, linked into the test program so that its first allocations can be failed.
 
 #include "corelib/module/module.h"
-#include "corelib/platform/find_export.h"
-#include "tests/support/import_hook.h"
 #include "tests/support/registered_module.h"
+#include "tests/support/scarce_memory.h"
 #include "tests/support/testing.h"
 
 using namespace QzCore;
@@ -12,16 +11,9 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void* reserved)
 
 namespace {
 
-int allocationsLeft;
-void* (*realMalloc)(size_t);
-
-void* ScarceMalloc(size_t size) { return allocationsLeft-- > 0 ? realMalloc(size) : nullptr; }
-
 BOOL AttachWithRoomFor(int allocations) {
   const HMODULE module = SampleModule();
-  allocationsLeft = allocations;
-  realMalloc = FindExport<void*(size_t)>(GetModuleHandleA("msvcrt.dll"), "malloc");
-  const CIMPORTHOOK hook(ProgramModule(), "malloc", ScarceMalloc);
+  const CSCARCEMEMORY memory(allocations);
   return DllMain(module, DLL_PROCESS_ATTACH, nullptr);
 }
 

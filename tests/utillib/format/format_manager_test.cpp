@@ -1,6 +1,7 @@
 #include "utillib/format/format_manager.h"
 
 #include "tests/support/locale_formats.h"
+#include "tests/support/scarce_memory.h"
 #include "tests/support/testing.h"
 
 using namespace QzCore;
@@ -38,4 +39,14 @@ TEST_CASE("a format's translator is shared, and a holder keeps it beyond the man
   CHECK(held->GetRefCount() == 2);
   CFORMATMANAGER::DestroyInstance();
   CHECK(held->GetRefCount() == 1);
+}
+
+TEST_CASE("a mask that finds no memory is reported, and the old one stays") {
+  const CLOCALEFORMATS formats(kUnitedStates);
+  const auto setLongMask = [] {
+    const CSCARCEMEMORY memory(0);
+    SetStandardFormat(kFormatAmount, "#,##0.00 $;(#,##0.00 $);nil");
+  };
+  CHECK_THROWS_AS(setLongMask(), std::bad_alloc);
+  CHECK(CFORMATMANAGER::GetInstance()->GetFormat(kFormatAmount) == "#,##0.00");
 }
