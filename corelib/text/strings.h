@@ -1,4 +1,4 @@
-// Case, accents, blanks and digits of whole Windows-1252 texts. A function that takes a buffer
+// Case, accents, blanks, digits and pieces of Windows-1252 texts. A function that takes a buffer
 // changes it in place, and returns it.
 #pragma once
 
@@ -25,6 +25,13 @@ char* ToPlainUpper(char* text) noexcept;
 char* TrimLeft(char* text) noexcept;
 char* TrimRight(char* text) noexcept;
 char* Trim(char* text) noexcept;
+
+// Takes up to `count` characters off the front of `text`, and returns them.
+constexpr std::string_view Take(std::string_view& text, size_t count) noexcept {
+  const std::string_view front = text.substr(0, count);
+  text.remove_prefix(front.size());
+  return front;
+}
 
 // -1, 0 or 1, in the order of the unsigned bytes after ToUpperAscii: é and É differ.
 int CompareNoCase(std::string_view a, std::string_view b) noexcept;

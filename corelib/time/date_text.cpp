@@ -4,6 +4,7 @@
 
 #include "corelib/text/characters.h"
 #include "corelib/text/format_string.h"
+#include "corelib/text/strings.h"
 #include "corelib/time/clock_text.h"
 #include "corelib/time/date.h"
 #include "corelib/time/date_time.h"
@@ -46,13 +47,6 @@ CDATE ReadFields(std::string_view dayField, std::string_view monthField, std::st
   const auto year = ReadDigits(yearField);
   if (!day || !month || !year || yearField.empty()) return CDATE::NULLDATE;
   return MakeDate(*day, *month, *year, yearDigits);
-}
-
-// Takes up to `count` characters off the front of `text`.
-std::string_view Take(std::string_view& text, size_t count) {
-  const std::string_view front = text.substr(0, count);
-  text.remove_prefix(front.size());
-  return front;
 }
 
 CDATE ReadFormat(std::string_view text, const DATEFORMAT& format) {

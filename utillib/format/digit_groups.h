@@ -1,11 +1,11 @@
 // Internal to the amounts in words: the walk over a number that all the languages share.
 #pragma once
 
-#include <algorithm>
 #include <string_view>
 
 #include "corelib/text/bounded_copy.h"
 #include "corelib/text/characters.h"
+#include "corelib/text/strings.h"
 #include "utillib/format/word_lists.h"
 
 namespace QzWUtil {
@@ -48,14 +48,14 @@ template <class WRITEDIGIT, class WRITEGROUPWORD>
 void WalkDigitGroups(const char* digits, const WRITEDIGIT& writeDigit,
                      const WRITEGROUPWORD& writeGroupWord) {
   std::string_view rest = QzCore::TextOrEmpty(digits);
-  if (!std::ranges::all_of(rest, QzCore::IsDigit)) return;
+  if (!QzCore::IsAllDigits(rest)) return;
 
   while (!rest.empty()) {
     const auto size = static_cast<short>((rest.size() - 1) % 3 + 1);
     DIGITGROUP group = {.Number = static_cast<int>((rest.size() - 1) / 3), .Value = 0};
-    for (const char c : rest.substr(0, size))
+    for (const char c : QzCore::Take(rest, size)) {
       group.Value = group.Value * 10 + QzCore::DigitValue(c);
-    rest.remove_prefix(size);
+    }
     if (group.Value == 0) continue;
 
     for (short place = size; place > 0; --place) writeDigit(group, rest.data() - place, &place);

@@ -1,6 +1,7 @@
 #include "utillib/format/mask_sections.h"
 
 #include "corelib/text/bounded_copy.h"
+#include "corelib/text/strings.h"
 
 namespace QzWUtil {
 
@@ -9,8 +10,8 @@ using namespace QzCore;
 namespace {
 
 std::string_view TakeSection(std::string_view& rest) {
-  const std::string_view section = rest.substr(0, FindUnescaped(rest, ';'));
-  rest.remove_prefix(std::min(section.size() + 1, rest.size()));
+  const std::string_view section = Take(rest, FindUnescaped(rest, ';'));
+  Take(rest, 1);
   return section;
 }
 

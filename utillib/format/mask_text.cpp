@@ -1,3 +1,4 @@
+#include "corelib/text/strings.h"
 #include "utillib/format/barcode.h"
 #include "utillib/format/gs1_numbers.h"
 #include "utillib/format/mask_directive.h"
@@ -5,14 +6,9 @@
 
 namespace QzWUtil {
 
-namespace {
+using namespace QzCore;
 
-// Removes the first `count` characters, or as many as there are, and returns them.
-std::string_view Take(std::string_view& text, size_t count) {
-  const std::string_view taken = text.substr(0, count);
-  text.remove_prefix(taken.size());
-  return taken;
-}
+namespace {
 
 // The first character of each parameter of a barcode group, up to the first that is empty.
 std::string ReadFontCharacters(std::string_view parameters) {
