@@ -89,9 +89,12 @@ CPROPERTYVALUE* SaveValue(CPROPERTYVALUE* value, CKEYWRITER* writer) {
 }
 
 CKEYREADER* LoadValue(CKEYREADER* reader, CPROPERTYVALUE* value) {
-  const bool entered = EnterValueKey(reader) != 0;
-  value->Load(reader);
-  if (entered) LeaveKey(reader);
+  CPROPERTYVALUE::LoadKeywords();
+  if (IsAtKey(reader, CPROPERTYVALUE::KEYWORDVALUE)) {
+    InsideKey(reader, [&] { value->Load(reader); });
+  } else {
+    value->Load(reader);
+  }
   return reader;
 }
 

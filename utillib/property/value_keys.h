@@ -31,6 +31,7 @@ QzCore::CKEYWRITER* SaveValue(QzCore::CKEYWRITER* writer, CPROPERTYVALUE* value)
 CPROPERTYVALUE* SaveValue(CPROPERTYVALUE* value, QzCore::CKEYWRITER* writer);
 
 // From the value key under the cursor, which stays on it, or else from the entries at the cursor.
+// An empty value key, such as a skipped value leaves, changes nothing.
 QzCore::CKEYREADER* LoadValue(QzCore::CKEYREADER* reader, CPROPERTYVALUE* value);
 CPROPERTYVALUE* LoadValue(CPROPERTYVALUE* value, QzCore::CKEYREADER* reader);
 

@@ -120,6 +120,15 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "a value is skipped only when the writer asks f
   CHECK(RaisedCode([&] { Saved(value, CVALUE(1L)); }) == kErrorWrongValueType);
 }
 
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "the empty key of a skipped value is not read as an element") {
+  const auto value = NewValue(Field("A", PROPERTYTYPEBOOL, kVariable));
+  value->SetCount(2);
+  value->SetElement(TRUE, 1);
+  CMEMORYKEYSTORE store("value name=Next");
+  CHECK(LoadValue(value, store.Reader())->GetText() == "[yes,certainly not]");
+  CHECK(store.GetCurrentKey() == "value");
+}
+
 TEST_CASE_FIXTURE(CWITHKEYWORDS, "a value is built from whatever keys describe one") {
   const struct {
     const char* keys;
