@@ -1,15 +1,14 @@
 #include "utillib/macro/string_formater.h"
 
+#include <algorithm>
 #include <climits>
-#include <cstring>
 
 #include "corelib/failure/guard.h"
 #include "corelib/failure/raise.h"
-#include "corelib/memory/resource_data.h"
 #include "corelib/module/resource_manager.h"
 #include "corelib/observer/value_saver.h"
 #include "utillib/macro/macro_parser.h"
-#include "utillib/resources/resource_lock.h"
+#include "utillib/resources/resource_bytes.h"
 #include "utillib/resources/resource_strings.h"
 
 namespace QzWUtil {
@@ -26,9 +25,7 @@ constexpr int kMaxExpansions = 2;
 
 short TakeNumber(std::string_view& data) {
   short number;
-  if (data.size() < sizeof number) Raise(kErrorOutOfRange);
-  std::memcpy(&number, data.data(), sizeof number);
-  data.remove_prefix(sizeof number);
+  if (!TakeField(data, number)) Raise(kErrorOutOfRange);
   return number;
 }
 
@@ -63,17 +60,13 @@ std::string CSTRINGFORMATER::Format(std::string_view text) {
 }
 
 void CSTRINGFORMATER::LoadPropertySet(WORD id) {
-  const CRESOURCEDATA resource(kRecordsType, id);
-  const CRESOURCELOCK lock(resource.GetHandle());
-  RaiseIfNull(lock.GetData());
-
-  RECORDCURSOR cursor{{static_cast<const char*>(lock.GetData()), resource.GetSize()}, id};
-  while (const CSHAREPTR<CPROPERTY> property = ReadPropertyRecord(cursor, 0)) {
+  RECORDCURSOR cursor{GetResourceBytes(nullptr, kRecordsType, id), id};
+  while (const CSHAREPTR<CPROPERTY> property = ReadPropertyRecord(cursor, {})) {
     PropertySet->AddProperty(property);
   }
 }
 
-CSHAREPTR<CPROPERTY> CSTRINGFORMATER::ReadPropertyRecord(RECORDCURSOR& cursor, int depth) {
+CSHAREPTR<CPROPERTY> CSTRINGFORMATER::ReadPropertyRecord(RECORDCURSOR& cursor, NESTING nesting) {
   const WORD id = cursor.Rest.empty() ? 0 : TakeNumber(cursor.Rest);
   if (id == 0) return {};
   const auto type = static_cast<PROPERTYTYPE>(TakeNumber(cursor.Rest));
@@ -88,17 +81,19 @@ CSHAREPTR<CPROPERTY> CSTRINGFORMATER::ReadPropertyRecord(RECORDCURSOR& cursor, i
 
   const CSHAREPTR<CPROPERTY> property =
       CreatePropertyOfType(id, type, item.substr(0, separator).c_str(), count, text);
-  if (!property || count < 0) Raise(kErrorOutOfRange);
+  // A value without elements takes room too.
+  cursor.Elements += nesting.Copies * std::max<short>(count, 1);
+  if (!property || count < 0 || cursor.Elements > kMaxElements) Raise(kErrorOutOfRange);
   if (CPROPERTYCOMPOSITE* const composite = property->AsComposite()) {
-    ReadChildRecords(cursor, depth + 1, composite);
+    ReadChildRecords(cursor, {nesting.Composites + 1, nesting.Copies * count}, composite);
   }
   return property;
 }
 
-void CSTRINGFORMATER::ReadChildRecords(RECORDCURSOR& cursor, int depth,
+void CSTRINGFORMATER::ReadChildRecords(RECORDCURSOR& cursor, NESTING nesting,
                                        CPROPERTYCOMPOSITE* composite) {
-  if (depth > kMaxCompositeDepth) Raise(kErrorOutOfRange);
-  while (const CSHAREPTR<CPROPERTY> child = ReadPropertyRecord(cursor, depth)) {
+  if (nesting.Composites > kMaxCompositeDepth) Raise(kErrorOutOfRange);
+  while (const CSHAREPTR<CPROPERTY> child = ReadPropertyRecord(cursor, nesting)) {
     composite->AddChild(child);
   }
 }

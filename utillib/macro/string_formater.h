@@ -23,6 +23,9 @@ namespace QzWUtil {
 class CSTRINGFORMATER : public QzCore::CSINGLETON<CSTRINGFORMATER, QzCore::noautorelease> {
  public:
   static constexpr std::string_view MACROSTART = "$(";
+  // Of all the values together, at every level. The counts of nested composites multiply, so a few
+  // records could otherwise ask for all of the host's memory.
+  static constexpr long kMaxElements = 250'000;
 
   // Of a malformed resource it keeps the properties that were complete.
   CSTRINGFORMATER();
@@ -40,14 +43,21 @@ class CSTRINGFORMATER : public QzCore::CSINGLETON<CSTRINGFORMATER, QzCore::noaut
     std::string_view Rest;
     WORD ListId;
     long Item = 1;
+    long long Elements = 0;  // that the records so far call for
+  };
+  // What lies around a record.
+  struct NESTING {
+    int Composites = 0;
+    long long Copies = 1;  // of its value: the product of those composites' counts
   };
 
-  // These raise at a cut record, an unknown type, a negative count, a repeated id, and composites
-  // nested beyond kMaxCompositeDepth. `depth` counts the composites around the records.
+  // These raise at a cut record, an unknown type, a negative count, a repeated id, composites
+  // nested beyond kMaxCompositeDepth, and more than kMaxElements.
   void LoadPropertySet(WORD id);
   // Null at the end of a list, whose closing id it takes.
-  static QzCore::CSHAREPTR<CPROPERTY> ReadPropertyRecord(RECORDCURSOR& cursor, int depth);
-  static void ReadChildRecords(RECORDCURSOR& cursor, int depth, CPROPERTYCOMPOSITE* composite);
+  static QzCore::CSHAREPTR<CPROPERTY> ReadPropertyRecord(RECORDCURSOR& cursor, NESTING nesting);
+  static void ReadChildRecords(RECORDCURSOR& cursor, NESTING nesting,
+                               CPROPERTYCOMPOSITE* composite);
 
   std::unique_ptr<CPROPERTYSOLVERSET> SolverSet;
   std::unique_ptr<CPROPERTYEVALUATORSET> EvaluatorSet;

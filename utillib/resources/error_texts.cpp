@@ -1,16 +1,13 @@
 #include "utillib/resources/error_texts.h"
 
 #include <array>
-#include <cstring>
 #include <set>
-#include <span>
 
 #include "corelib/failure/guard.h"
 #include "corelib/failure/raise.h"
-#include "corelib/memory/resource_data.h"
 #include "corelib/text/bounded_copy.h"
 #include "corelib/text/characters.h"
-#include "utillib/resources/resource_lock.h"
+#include "utillib/resources/resource_bytes.h"
 #include "utillib/resources/resource_strings.h"
 
 namespace QzWUtil {
@@ -35,27 +32,16 @@ constexpr short kSystemMessageId = -1;
 constexpr DWORD kMaxWorkingText = 1024;
 using TEXTBUFFER = std::array<char, kMaxWorkingText + 1>;
 
-// Takes `field` off the front of `data`, unless too little is left.
-template <class T>
-bool Read(std::span<const BYTE>& data, T& field) {
-  if (data.size() < sizeof(T)) return false;
-  std::memcpy(&field, data.data(), sizeof(T));
-  data = data.subspan(sizeof(T));
-  return true;
-}
-
 // Raises when there is no record with a text, or a table of the chain is missing.
 RECORD FindRecord(HMODULE module, short code, WORD tableId) {
   std::set<WORD> visited;
   do {
     visited.insert(tableId);
-    const CRESOURCEDATA table(module, RT_RCDATA, tableId);
-    const CRESOURCELOCK lock(table.GetHandle());
-    std::span data(static_cast<const BYTE*>(lock.GetData()), table.GetSize());
-    if (!Read(data, tableId)) break;
+    std::string_view table = GetResourceBytes(module, RT_RCDATA, tableId);
+    if (!TakeField(table, tableId)) break;
 
     RECORD record;
-    while (Read(data, record) && record.LowestCode != 0 && record.HighestCode != 0) {
+    while (TakeField(table, record) && record.LowestCode != 0 && record.HighestCode != 0) {
       const bool holdsCode = record.LowestCode <= code && code <= record.HighestCode;
       if (holdsCode && record.StringId != 0) return record;
     }

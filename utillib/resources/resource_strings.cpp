@@ -1,13 +1,13 @@
 #include "utillib/resources/resource_strings.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "corelib/failure/guard.h"
-#include "corelib/memory/resource_data.h"
 #include "corelib/module/resource_manager.h"
 #include "corelib/text/bounded_copy.h"
 #include "utillib/macro/string_formater.h"
-#include "utillib/resources/resource_lock.h"
+#include "utillib/resources/resource_bytes.h"
 #include "utillib/resources/temp_buffer.h"
 
 namespace QzWUtil {
@@ -16,6 +16,8 @@ using namespace QzCore;
 
 namespace {
 
+// Raises when there is no memory for the formatter or for the result. So each caller first stores
+// the text as it stands, which then outlasts the failure.
 std::string Expand(std::string_view text) { return CSTRINGFORMATER::GetInstance()->Format(text); }
 
 // Returns the length read, at most size - 1.
@@ -26,11 +28,8 @@ int LoadRawString(HMODULE module, DWORD id, char* buffer, DWORD size) {
 
 // Points into the resource. Raises when there is no such list.
 std::string_view FindListItem(HMODULE module, WORD listId, short item) {
-  const CRESOURCEDATA resource(module, "STR#", listId);
-  const CRESOURCELOCK lock(resource.GetHandle());
-  if (item < 1 || !lock.GetData()) return {};
-
-  std::string_view rest(static_cast<const char*>(lock.GetData()), resource.GetSize());
+  if (item < 1) return {};
+  std::string_view rest = GetResourceBytes(module, "STR#", listId);
   for (short skipped = 1; skipped < item; ++skipped) {
     const size_t end = rest.find('\0');
     if (end == std::string_view::npos) return {};
@@ -44,7 +43,8 @@ std::string_view FindListItem(HMODULE module, WORD listId, short item) {
 DWORD LoadResString(HMODULE module, DWORD id, char* buffer, DWORD length) {
   // Given no room at all, Windows would write a pointer into the buffer.
   if (length == 0 || LoadRawString(module, id, buffer, length) == 0) return 0;
-  return CopyBounded(buffer, length, Expand(buffer));
+  Guard([&] { CopyBounded(buffer, length, Expand(buffer)); });
+  return std::strlen(buffer);
 }
 
 char* GetResString(HMODULE module, WORD id, char* buffer) {
@@ -62,9 +62,9 @@ std::string& GetResStringStd(std::string& text, short id) {
   text.clear();
   Guard([&] {
     const CTEMPBUFFER buffer(kSize);
-    if (LoadRawString(nullptr, static_cast<WORD>(id), buffer.Get(), kSize) != 0) {
-      text = Expand(buffer.Get());
-    }
+    if (LoadRawString(nullptr, static_cast<WORD>(id), buffer.Get(), kSize) == 0) return;
+    text = buffer.Get();
+    text = Expand(text);
   });
   return text;
 }
@@ -72,7 +72,9 @@ std::string& GetResStringStd(std::string& text, short id) {
 char* GetStrListItem(HMODULE module, WORD listId, short item, char* destination) {
   destination[0] = '\0';
   Guard([&] {
-    CopyBounded(destination, kMaxResourceText, Expand(FindListItem(module, listId, item)));
+    const std::string_view text = FindListItem(module, listId, item);
+    CopyBounded(destination, kMaxResourceText, text);
+    CopyBounded(destination, kMaxResourceText, Expand(text));
   });
   return destination;
 }

@@ -1,6 +1,7 @@
 // Texts by id, from string tables and from "STR#" lists, with their macros expanded (see
 // CSTRINGFORMATER). A null module means the last registered module that has the resource (see
 // QzCore::CRESOURCEMANAGER); for a string that none has, Windows then looks in the executable.
+// A text that cannot be expanded, even for want of a formatter, comes as it stands.
 //
 // A "STR#" list is NUL-terminated texts laid back to back, numbered from 1. The last may end with
 // the data instead.
@@ -20,7 +21,7 @@ inline constexpr DWORD kMaxResourceText = 255;
 // string.
 DWORD LoadResString(HMODULE module, DWORD id, char* buffer, DWORD length);
 
-// The functions below raise nothing. When the text is missing, or anything fails, it is empty.
+// The functions below raise nothing. When the text is missing or cannot be read, it is empty.
 // One that is given a buffer or a `text` returns it.
 
 // `buffer` must hold 256 bytes.

@@ -4,6 +4,7 @@
 
 #include "tests/support/fenced_buffer.h"
 #include "tests/support/registered_module.h"
+#include "tests/support/scarce_memory.h"
 #include "tests/support/testing.h"
 #include "utillib/resources/resource_strings.h"
 
@@ -84,6 +85,28 @@ TEST_CASE_FIXTURE(CNEWFORMATER, "without descriptions the texts stay as they are
         std::string("<$(Name)> $(addr[2].Zip[3]) $(Rate) $(Active)"));
 }
 
+TEST_CASE_FIXTURE(CNEWFORMATER, "no text is lost when the formatter cannot be built") {
+  const CREGISTEREDMODULE program(ProgramModule());
+  const CREGISTEREDMODULE sample(SampleModule());
+  char string[256];
+  char item[256];
+  {
+    const CSCARCEMEMORY none(0);
+    GetResStringById(3, string);
+    GetStrListItem(nullptr, 1, 1, item);
+  }
+  CHECK(string == std::string("A text without any macro"));
+  CHECK(item == std::string("zip $(Addr.Zip)"));
+
+  std::string text;
+  {
+    const CSCARCEMEMORY forTheBufferAndTheText(2);
+    GetResStringStd(text, 3);
+  }
+  CHECK(text == string);
+  CHECK(GetStrListItemStd(1, 1) == "zip 0");
+}
+
 TEST_CASE_FIXTURE(CNEWFORMATER, "escapes count only in a text whose macros all expand") {
   const CREGISTEREDMODULE sample(SampleModule());
   for (const std::string text : {R"(a\\b $ (Rate) 5$\)", R"(a\\b $(Rate) $(Missing))",
@@ -122,10 +145,15 @@ TEST_CASE("malformed records end the loading and keep the properties that were c
       {"cut child", {1, 1, 1, 2, 4, 1, 1, 1, 1}, 5, "0 - -"},
       {"deepest", Nested(64), 0, "0 " + std::string(64, '{') + std::string(64, '}') + " -"},
       {"too deep", Nested(65), 0, "0 - -"},
+      {"too many elements", {1, 1, 1, 2, 4, 32767, 1, 4, 32767, 1, 1, 32767}, 0, "0 - -"},
+      {"too many empty values", {1, 1, 1, 2, 4, 400, 1, 4, 400, 1, 1, 0}, 0, "0 - -"},
+      {"the most in all", {1, 1, 1, 2, 4, 8, 1, 1, 31248, 0, 3, 1, 7}, 0, "0 {[0,0,... 0"},
+      {"one more in all", {1, 1, 1, 2, 4, 8, 1, 1, 31248, 0, 3, 1, 8}, 0, "0 {[0,0,... -"},
   };
   const auto probe = [](const std::string& macro) {
     const std::string text = Format(macro);
-    return text == macro ? "-" : text;
+    if (text == macro) return std::string("-");
+    return text.size() > 200 ? text.substr(0, 6) + "..." : text;
   };
   const CREGISTEREDMODULE sample(SampleModule());
   for (const auto& c : cases) {
