@@ -7,8 +7,8 @@ namespace QzCore {
 
 // Holds one reference to a T (any class with AddRef and Release), or null.
 //
-//   CSHAREPTR<CTHING> created = MakeShared<CTHING>(42);  // count 1: adopts the creator's reference
-//   CSHAREPTR<CTHING> second(created.Get());             // count 2: a raw pointer is shared
+//   CSHAREPTR<CTHING> first = MakeSharePtr<CTHING>(42);  // count 1: adopts the creator's reference
+//   CSHAREPTR<CTHING> second(first.Get());               // count 2: a raw pointer is shared
 //
 // Every assignment takes the new reference before it drops the old one, so the source may be
 // something that only the old object keeps alive.
@@ -79,7 +79,7 @@ bool IsNullPtr(const CSHAREPTR<T>& holder) noexcept {
 
 // Builds a T and hands its first reference to a holder.
 template <class T, class... ARGUMENTS>
-CSHAREPTR<T> MakeShared(ARGUMENTS&&... arguments) {
+CSHAREPTR<T> MakeSharePtr(ARGUMENTS&&... arguments) {
   return CSHAREPTR<T>(new T(std::forward<ARGUMENTS>(arguments)...), true);
 }
 

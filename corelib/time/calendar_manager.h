@@ -30,7 +30,7 @@ class CCALENDARMANAGERCOREIMPL : public CCALENDARMANAGERIMPL {
 // Holds the strategy that the dates use when they are given none: at first, the French one. It has
 // no lock, so choose the strategy before other threads work with dates.
 //
-//   CCALENDARMANAGER::GetInstance()->SetStrategy(MakeShared<CCALENDARPORTOSTRATEGY>());
+//   CCALENDARMANAGER::GetInstance()->SetStrategy(MakeSharePtr<CCALENDARPORTOSTRATEGY>());
 class CCALENDARMANAGER : public CSINGLETON<CCALENDARMANAGER, autorelease> {
  public:
   // Never null. It brings no reference, and may be gone after the next SetStrategy.

@@ -1,6 +1,6 @@
 // Apart from the masks, so that a program that only formats does not link the translators.
 #include "utillib/format/format_manager.h"
-#include "utillib/property/make_ptr.h"
+#include "utillib/object/make_ptr.h"
 #include "utillib/translator/date_translators.h"
 #include "utillib/translator/decimal_translators.h"
 #include "utillib/translator/time_translators.h"

@@ -18,7 +18,7 @@
 #include "corelib/object/share_ptr.h"
 #include "corelib/platform/windows.h"
 #include "corelib/text/bounded_copy.h"
-#include "utillib/property/make_ptr.h"
+#include "utillib/object/make_ptr.h"
 
 namespace QzWUtil {
 

@@ -146,7 +146,7 @@ TEST_CASE("a CTABLE raises the codes, and its copies are independent") {
 }
 
 TEST_CASE("a share table holds one reference for each record") {
-  const auto item = MakeShared<CITEM>();
+  const auto item = MakeSharePtr<CITEM>();
   {
     CSHARETABLE<CITEM> table;
     table.Add(item);
@@ -184,8 +184,8 @@ TEST_CASE("a share table can be given what only its old element keeps alive") {
   for (const auto& c : cases) {
     CAPTURE(&c - cases);
     TABLE table;
-    table.Add(MakeShared<CITEM>());
-    table[0]->Children.Add(MakeShared<CITEM>());
+    table.Add(MakeSharePtr<CITEM>());
+    table[0]->Children.Add(MakeSharePtr<CITEM>());
     c.assign(table);
     REQUIRE(CITEM::Alive == c.alive);
     CHECK(table[0]->GetRefCount() == 1);
@@ -194,8 +194,8 @@ TEST_CASE("a share table can be given what only its old element keeps alive") {
 }
 
 TEST_CASE("a share table whose block cannot be resized counts the records it is left with") {
-  const auto removed = MakeShared<CITEM>();
-  const auto kept = MakeShared<CITEM>();
+  const auto removed = MakeSharePtr<CITEM>();
+  const auto kept = MakeSharePtr<CITEM>();
   CSHARETABLE<CITEM> table;
   table.Add(removed);
   table.Add(kept);

@@ -29,9 +29,9 @@ struct CFOLDER : CSHAREOBJECT {
 
 TEST_CASE_TEMPLATE("an iterator keeps its owner alive to the end of the walk", T, CFOLDER,
                    const CFOLDER) {
-  auto root = MakeShared<CFOLDER>('/');
+  auto root = MakeSharePtr<CFOLDER>('/');
   CHECK(CFOLDER::CCHILDITERATOR<T>(root).IsDone());
-  root->Children = {{1, MakeShared<CFOLDER>('b')}, {-1, MakeShared<CFOLDER>('a')}};
+  root->Children = {{1, MakeSharePtr<CFOLDER>('b')}, {-1, MakeSharePtr<CFOLDER>('a')}};
   std::string names;
   for (CFOLDER::CCHILDITERATOR<T> it(root); !it.IsDone(); ++it) {
     root.Reset();

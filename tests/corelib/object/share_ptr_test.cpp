@@ -19,7 +19,7 @@ struct CNODE : CSHAREOBJECT {
 }  // namespace
 
 TEST_CASE("holders add and drop exactly their own reference") {
-  auto first = MakeShared<CNODE>();
+  auto first = MakeSharePtr<CNODE>();
   CNODE* node = first;
   {
     const CSHAREPTR<CNODE> shared(node);
@@ -50,8 +50,8 @@ TEST_CASE("a holder can be assigned what only its old object keeps alive") {
   };
   for (const auto& c : cases) {
     CAPTURE(&c - cases);
-    HOLDER head = MakeShared<CNODE>();
-    head->Next = MakeShared<CNODE>();
+    HOLDER head = MakeSharePtr<CNODE>();
+    head->Next = MakeSharePtr<CNODE>();
     c.assign(head);
     REQUIRE(CNODE::Alive == c.alive);
     CHECK(head->GetRefCount() == 1);

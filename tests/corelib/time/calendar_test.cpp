@@ -46,7 +46,7 @@ TEST_CASE("the manager holds one reference on its strategy, and falls back on th
   const CDATE victoryDay(8, 5, 2024);
   CHECK(!victoryDay.IsStrategyWorkingDay());
 
-  const auto portuguese = MakeShared<CCALENDARPORTOSTRATEGY>();
+  const auto portuguese = MakeSharePtr<CCALENDARPORTOSTRATEGY>();
   CCALENDARMANAGER* manager = CCALENDARMANAGER::GetInstance();
   manager->SetStrategy(portuguese);
   manager->SetStrategy(portuguese);

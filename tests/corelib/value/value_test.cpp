@@ -38,7 +38,7 @@ std::vector<CVALUE> EveryKind() {
           CVALUE(2.5),
           CVALUE(kMoment),
           CVALUE(BOOL{-1}),
-          CVALUE(MakeShared<CSHAREOBJECT>().Get()),
+          CVALUE(MakeSharePtr<CSHAREOBJECT>().Get()),
           CVALUE(kGuid)};
 }
 
@@ -107,7 +107,7 @@ TEST_CASE("comparisons convert nothing but a date-time into its parts") {
   CHECK(CVALUE("abc") != CVALUE("abcd"));
   CHECK(CVALUE(NAN) != NAN);
   CHECK(CVALUE(NAN) == CVALUE(NAN));
-  CHECK(CVALUE(MakeShared<CSHAREOBJECT>().Get()) != CVALUE(MakeShared<CSHAREOBJECT>().Get()));
+  CHECK(CVALUE(MakeSharePtr<CSHAREOBJECT>().Get()) != CVALUE(MakeSharePtr<CSHAREOBJECT>().Get()));
   CHECK(CVALUE(CTIMESPAN(-60)) == CTIME(23, 59, 0));
   CHECK(CVALUE(kMoment) == CTIME::MAXTIME);
   CHECK(CVALUE(kMoment) != CTIMESPAN(23, 59, 59));
@@ -147,7 +147,7 @@ TEST_CASE("a value can be assigned what it owns itself") {
   CHECK(value == "longer text");
 
   for (const CVALUE& content : EveryKind()) {
-    value = MakeShared<CBOX>(content).Get();
+    value = MakeSharePtr<CBOX>(content).Get();
     value = value.GetObject();
     REQUIRE(value.GetObject()->GetRefCount() == 1);
     value = static_cast<CBOX*>(value.GetObject())->Content;

@@ -8,11 +8,7 @@
 
 namespace QzWUtil {
 
-// The holder adopts the new object's first reference.
-template <class T, class... ARGUMENTS>
-QzCore::CSHAREPTR<T> MakeSharePtr(ARGUMENTS&&... arguments) {
-  return QzCore::MakeShared<T>(std::forward<ARGUMENTS>(arguments)...);
-}
+using QzCore::MakeSharePtr;
 
 template <class T, class... ARGUMENTS>
 std::unique_ptr<T> MakeUniquePtr(ARGUMENTS&&... arguments) {
