@@ -6,6 +6,7 @@
 
 inline constexpr LCID kFrance = 1036;
 inline constexpr LCID kUnitedStates = 1033;
+inline constexpr LCID kUnknownLocale = 0x03FF;
 
 // The locale settings and the standard masks of a locale, for a scope. Afterwards they are zero and
 // empty, as at the start of a program.
@@ -15,7 +16,6 @@ class CLOCALEFORMATS {
   CLOCALEFORMATS(const CLOCALEFORMATS&) = delete;
   CLOCALEFORMATS& operator=(const CLOCALEFORMATS&) = delete;
   ~CLOCALEFORMATS() {
-    constexpr LCID kUnknownLocale = 0x03FF;
     QzWUtil::LoadLocaleSettings(kUnknownLocale);
     QzWUtil::CFORMATMANAGER::DestroyInstance();
   }

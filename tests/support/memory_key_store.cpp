@@ -37,7 +37,7 @@ CMEMORYKEYSTORE::CMEMORYKEYSTORE(std::string_view text) {
       if (Take(text, '{')) continue;
       if (Take(text, '=')) WriteString(0, TakeUntil(text, "} ").c_str());
     }
-    EndKey();
+    if (OpenKeys.size() > 1) EndKey();
   }
 }
 
