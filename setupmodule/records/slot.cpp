@@ -1,18 +1,30 @@
 #include "setupmodule/records/slot.h"
 
+#include <algorithm>
+
 #include "corelib/text/bounded_copy.h"
 #include "corelib/text/length_prefixed.h"
 #include "corelib/text/oem_text.h"
 
+namespace {
+
+// Printable ASCII is the same in both code pages. That is most slots, and spares each a call.
+bool NeedsConversion(std::string_view text) {
+  return std::ranges::any_of(text, [](char c) { return c < ' ' || c > '~'; });
+}
+
+}  // namespace
+
 bool OemFieldToAnsi(std::span<char> slot) {
   if (!LengthPrefixToText(slot)) return false;
-  QzCore::OemToAnsiInPlace(slot.data());
+  if (NeedsConversion(GetSlotText(slot))) QzCore::OemToAnsiInPlace(slot.data());
   return true;
 }
 
 void AnsiFieldToOem(std::span<char> slot) {
-  slot[GetSlotText(slot).size()] = '\0';  // in case there was none
-  QzCore::AnsiToOemInPlace(slot.data());
+  const std::string_view text = GetSlotText(slot);
+  slot[text.size()] = '\0';  // in case there was none
+  if (NeedsConversion(text)) QzCore::AnsiToOemInPlace(slot.data());
   TextToLengthPrefix(slot);
 }
 
