@@ -1,0 +1,167 @@
+// Times four kinds of work, each beside a reference in this process, and prints the ratios. It
+// writes its record files into the current folder.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "corelib/module/resource_manager.h"
+#include "corelib/time/date.h"
+#include "examples/setup_library.h"
+#include "setupmodule/records/record_file.h"
+#include "utillib/format/mask_format.h"
+#include "utillib/macro/string_formater.h"
+
+namespace {
+
+using namespace std::chrono;
+
+// A ratio means nothing if the work was not done.
+void Expect(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "benchmark: wrong result from %s\n", what);
+  std::exit(EXIT_FAILURE);
+}
+
+template <class WORK>
+double MicrosecondsEach(int times, const WORK& work) {
+  LARGE_INTEGER frequency, start, end;
+  QueryPerformanceFrequency(&frequency);
+  QueryPerformanceCounter(&start);
+  for (int i = 0; i < times; ++i) work(i);
+  QueryPerformanceCounter(&end);
+  return 1e6 * static_cast<double>(end.QuadPart - start.QuadPart) /
+         static_cast<double>(frequency.QuadPart) / times;
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+// The two take turns, so that whatever else the machine does weighs on both.
+template <class WORK, class REFERENCE>
+void Compare(const char* name, double limit, int times, const WORK& work,
+             const REFERENCE& reference) {
+  constexpr int kRounds = 31;
+  std::vector<double> ours, theirs, ratios;
+  for (int round = 0; round < kRounds; ++round) {
+    ours.push_back(MicrosecondsEach(times, work));
+    theirs.push_back(MicrosecondsEach(times, reference));
+    ratios.push_back(ours.back() / theirs.back());
+  }
+  std::printf("%-28s%12.3f%12.3f%8.2f%8.2f\n", name, Median(ours), Median(theirs), Median(ratios),
+              limit);
+}
+
+constexpr const char* kSources[] = {"source1.rec", "source2.rec", "source3.rec"};
+constexpr const char* kTargets[] = {"target1.rec", "target2.rec", "target3.rec"};
+
+void MakeRecordFiles(const char* const (&paths)[3]) {
+  for (const char* path : paths) {
+    CloseHandle(CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  }
+  Expect(WriteProductRecord(paths[0], {}) && WriteCompanyRecord(paths[1], {}) &&
+             WriteContactRecord(paths[2], {}),
+         "the write routines");
+}
+
+void MakeFileCalls() {
+  constexpr DWORD kSizes[] = {sizeof(ProductRecord), sizeof(CompanyRecord), sizeof(ContactRecord)};
+  constexpr DWORD kFlags = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_RANDOM_ACCESS;
+  char bytes[sizeof(ContactRecord)];
+  DWORD count = 0;
+  for (int i = 0; i < 3; ++i) {
+    HANDLE file =
+        CreateFileA(kSources[i], GENERIC_READ, 0, nullptr, OPEN_EXISTING, kFlags, nullptr);
+    Expect(ReadFile(file, bytes, kSizes[i], &count, nullptr), "ReadFile");
+    CloseHandle(file);
+
+    file = CreateFileA(kTargets[i], GENERIC_READ | GENERIC_WRITE,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, kFlags, nullptr);
+    FILETIME times[3];
+    GetFileTime(file, &times[0], &times[1], &times[2]);
+    SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+    Expect(WriteFile(file, bytes, kSizes[i], &count, nullptr), "WriteFile");
+    SetFileTime(file, &times[0], &times[1], &times[2]);
+    CloseHandle(file);
+  }
+}
+
+void ComparePersonalisation() {
+  const CSETUPLIBRARY library;
+  Expect(library.Module != nullptr, "LoadLibrary");
+  MakeRecordFiles(kSources);
+  MakeRecordFiles(kTargets);
+
+  const auto personalise = [&](int) {
+    DWORD update = 0;
+    Expect(library.PersoAlloc(kSources[0], kSources[1], kSources[2], &update), "PersoAlloc");
+    for (const FIELDINFO& field : kFields) library.SocieteSet(field.Id, "Crêperie du Marché");
+    Expect(library.PersoMajAlloc(kTargets[0], kTargets[1], kTargets[2], "", nullptr, nullptr) &&
+               library.PersoClose(),
+           "PersoClose");
+    library.PersoFree();
+  };
+  // Empty slots are cheap to read, so the timed runs start from records that are filled in.
+  personalise(0);
+  for (int i = 0; i < 3; ++i) Expect(CopyFileA(kTargets[i], kSources[i], FALSE), "CopyFile");
+  Compare("one personalisation", 1.25, 30, personalise, [](int) { MakeFileCalls(); });
+}
+
+[[gnu::noipa]] year_month_day ChronoDate(long number) { return sys_days(days(number)); }
+[[gnu::noipa]] long ChronoNumber(const year_month_day& date) {
+  return static_cast<long>(sys_days(date).time_since_epoch().count());
+}
+
+void CompareDayNumbers() {
+  const auto ours = [](int number) {
+    QzCore::CDATE date;
+    date.SetDayNumber(number);
+    Expect(date.GetDayNumber() == number, "CDATE");
+  };
+  const auto reference = [](int number) {
+    Expect(ChronoNumber(ChronoDate(number)) == number, "std::chrono");
+  };
+  Compare("day number to date and back", 1.5, 200'000, ours, reference);
+}
+
+void CompareMask() {
+  const auto numberAt = [](int i) { return 1234.5 + i * 17.31; };
+  char text[QzWUtil::kShortFormatSize];
+  const auto ours = [&](int i) {
+    const double number = numberAt(i);
+    QzWUtil::FormatWithMaskShort("# ##0,00", &number, QzWUtil::kFormatDouble, text);
+  };
+  ours(0);
+  Expect(std::string_view(text) == "1 234,50", "the mask");
+  Compare("a number through a mask", 1.5, 5000, ours,
+          [&](int i) { std::snprintf(text, sizeof text, "%.2f", numberAt(i)); });
+}
+
+void CompareMacros() {
+  QzCore::CRESOURCEMANAGER::GetInstance()->AddModule(GetModuleHandleA(nullptr));
+  const auto expanding = [](int macros) {
+    std::string text;
+    for (int i = 0; i < macros; ++i) text += "There are $(Count) of them. ";
+    return [text](int) {
+      const std::string expanded = QzWUtil::CSTRINGFORMATER::GetInstance()->Format(text);
+      Expect(expanded.ends_with("There are 0 of them. "), "the formatter");
+    };
+  };
+  Compare("ten times as many macros", 12, 5, expanding(1000), expanding(100));
+}
+
+}  // namespace
+
+int main() {
+  std::printf("%-28s%12s%12s%8s%8s\n", "medians, in microseconds", "work", "reference", "ratio",
+              "limit");
+  ComparePersonalisation();
+  CompareDayNumbers();
+  CompareMask();
+  CompareMacros();
+}
