@@ -1,5 +1,4 @@
 #include "corelib/failure/guard.h"
-#include "corelib/failure/raise.h"
 #include "corelib/platform/find_export.h"
 #include "setupmodule/setupmodule.h"
 
@@ -10,10 +9,10 @@ DWORD GetVersInterface() {
   DWORD version = 0;
   Guard([&] {
     library = LoadLibraryA("tervalo.dorin.interface.dll");
-    RaiseIfNull(library);
-    auto* getVersion = FindExport<DWORD()>(library, "DR_GetVersInterface");
-    RaiseIfZero(getVersion != nullptr);
-    version = getVersion();
+    if (!library) return;
+    if (auto* getVersion = FindExport<DWORD()>(library, "DR_GetVersInterface")) {
+      version = getVersion();
+    }
   });
   // Unloading runs the library's code too.
   if (library) Guard([&] { FreeLibrary(library); });

@@ -7,10 +7,10 @@ namespace QzCore {
 // A POINT with arithmetic, which works on x and on y apart (see coordinate.h).
 class CPOINT : public POINT {
  public:
-  constexpr CPOINT() noexcept : POINT{} {}
-  constexpr CPOINT(long pointX, long pointY) noexcept : POINT{pointX, pointY} {}
+  constexpr CPOINT() noexcept : CPOINT(0, 0) {}
+  constexpr CPOINT(long pointX, long pointY) noexcept : CPOINT(POINT{pointX, pointY}) {}
   constexpr CPOINT(const POINT& point) noexcept : POINT(point) {}
-  constexpr CPOINT(const SIZE& size) noexcept : POINT{size.cx, size.cy} {}
+  constexpr CPOINT(const SIZE& size) noexcept : CPOINT(size.cx, size.cy) {}
 
   bool IsZero() const noexcept { return x == 0 && y == 0; }
   // x in the low 16 bits and y in the high ones.

@@ -10,13 +10,13 @@ class CSIZE : public SIZE {
  public:
   static const CSIZE ZEROSIZE;
 
-  constexpr CSIZE() noexcept : SIZE{} {}
-  constexpr CSIZE(long width, long height) noexcept : SIZE{width, height} {}
+  constexpr CSIZE() noexcept : CSIZE(0, 0) {}
+  constexpr CSIZE(long width, long height) noexcept : CSIZE(SIZE{width, height}) {}
   constexpr CSIZE(const SIZE& size) noexcept : SIZE(size) {}
-  constexpr explicit CSIZE(const POINT& point) noexcept : SIZE{point.x, point.y} {}
+  constexpr explicit CSIZE(const POINT& point) noexcept : CSIZE(point.x, point.y) {}
   // From ToDword. Both halves are signed.
   constexpr explicit CSIZE(DWORD packed) noexcept
-      : SIZE{static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))} {}
+      : CSIZE(static_cast<short>(LOWORD(packed)), static_cast<short>(HIWORD(packed))) {}
 
   bool IsZero() const noexcept { return cx == 0 && cy == 0; }
   // cx in the low 16 bits and cy in the high ones.

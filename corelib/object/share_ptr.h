@@ -30,7 +30,7 @@ class CSHAREPTR {
   }
 
   CSHAREPTR& operator=(const CSHAREPTR& other) noexcept {
-    Reset(other.Pointer);
+    if (this != &other) Reset(other.Pointer);
     return *this;
   }
   CSHAREPTR& operator=(CSHAREPTR&& other) noexcept {

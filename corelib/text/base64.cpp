@@ -15,7 +15,8 @@ constexpr BYTE kOutsideAlphabet = 64;
 constexpr auto kValues = [] {
   std::array<BYTE, 256> values;
   values.fill(kOutsideAlphabet);
-  for (BYTE value = 0; value < kAlphabet.size(); ++value) values[kAlphabet[value]] = value;
+  BYTE next = 0;
+  for (const BYTE c : kAlphabet) values[c] = next++;
   return values;
 }();
 
@@ -40,12 +41,12 @@ long Base64Encode(std::string& text, const void* bytes, long count) {
     count -= size;
   }
   text += encoded;
-  return static_cast<long>(encoded.size() + 1);
+  return std::ssize(encoded) + 1;
 }
 
 long Base64DecodedLength(const char* begin, const char* end) noexcept {
-  const size_t length = EncodedRun(begin, end).size();
-  return static_cast<long>(length / 4 * 3 + length % 4 * 3 / 4);
+  const long length = std::ssize(EncodedRun(begin, end));
+  return length / 4 * 3 + length % 4 * 3 / 4;
 }
 
 long Base64Decode(void* buffer, const char* begin, const char* end) noexcept {

@@ -13,9 +13,9 @@ namespace {
 
 char PlainLetter(char c) {
   switch (c) {
-    case 'Š':
-    case 'š': return 'S';
-    case 'Ÿ': return 'Y';
+    case '\x8A':              // Š
+    case '\x9A': return 'S';  // š
+    case '\x9F': return 'Y';  // Ÿ
     default: return StripAccent(c);
   }
 }

@@ -121,7 +121,7 @@ CDATE& CDATE::MoveByMonths(long long months) {
   if (IsNull()) return *this;
 
   const long long month = Month + months % 12;
-  const int carry = (month > 12) - (month < 1);
+  const long long carry = (month > 12) - (month < 1);
   const long long year = Year + months / 12 + carry;
   if (year < SHRT_MIN) return *this = {1, 1, SHRT_MIN};
   if (year > SHRT_MAX) return *this = {31, 12, SHRT_MAX};

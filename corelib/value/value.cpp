@@ -47,7 +47,7 @@ size_t CVALUE::SizeOfType(VALUETYPE type, const void* data) noexcept {
     case VALUETYPEFLOAT: return sizeof(float);
     case VALUETYPEDOUBLE: return sizeof(double);
     case VALUETYPEDATETIME: return sizeof(CDATETIME);
-    case VALUETYPEOBJECT: return sizeof(CSHAREOBJECT*);
+    case VALUETYPEOBJECT: return sizeof(void*);
     case VALUETYPEGUID: return sizeof(GUID);
     default: return 0;
   }

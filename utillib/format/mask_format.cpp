@@ -34,8 +34,7 @@ double ReadNumber(const void* value, WORD formatId) {
 std::string_view ReadText(const void* value, WORD formatId) {
   const auto* text = static_cast<const char*>(value);
   if (formatId == kFormatText) return text;
-  const int size = Read<signed char>(value);
-  return std::string_view(text + 1, std::max(size - 1, 0));
+  return std::string_view(text + 1, std::max(Read<signed char>(value) - 1, 0));
 }
 
 CDATE ReadDate(const void* value, WORD formatId) {

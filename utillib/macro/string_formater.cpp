@@ -79,7 +79,7 @@ CSHAREPTR<CPROPERTY> CSTRINGFORMATER::ReadPropertyRecord(RECORDCURSOR& cursor, N
   const size_t separator = item.find(';');
   const char* const text = separator == std::string::npos ? "" : &item[separator + 1];
 
-  const CSHAREPTR<CPROPERTY> property =
+  CSHAREPTR<CPROPERTY> property =
       CreatePropertyOfType(id, type, item.substr(0, separator).c_str(), count, text);
   // A value without elements takes room too.
   cursor.Elements += nesting.Copies * std::max<short>(count, 1);

@@ -1,7 +1,5 @@
 #include "utillib/property/composite_value.h"
 
-#include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "utillib/property/lookup.h"
@@ -29,9 +27,21 @@ const CPROPERTYVALUE* ELEMENT::GetChildById(short id) const {
   return RequireFound(FindById(Children, id));
 }
 
-auto CPROPERTYVALUECOMPOSITE::AllChildren() const {
-  return Elements | std::views::transform(&ELEMENT::Children) | std::views::join |
-         std::views::values;
+template <class TEST>
+bool CPROPERTYVALUECOMPOSITE::AnyChild(const TEST& test) const {
+  for (const ELEMENT& element : Elements) {
+    for (const auto& [id, child] : element.Children) {
+      if (test(child.Get())) return true;
+    }
+  }
+  return false;
+}
+
+template <class VISIT>
+void CPROPERTYVALUECOMPOSITE::ForEachChild(const VISIT& visit) {
+  for (const ELEMENT& element : Elements) {
+    for (const auto& [id, child] : element.Children) visit(child.Get());
+  }
 }
 
 CPROPERTYVALUECOMPOSITE::CPROPERTYVALUECOMPOSITE(CPROPERTY* property)
@@ -56,7 +66,7 @@ std::vector<ELEMENT> CPROPERTYVALUECOMPOSITE::CreateElements() {
 }
 
 void CPROPERTYVALUECOMPOSITE::DetachFromChildren() {
-  for (const auto& child : AllChildren()) child->Detach(this);
+  ForEachChild([this](CPROPERTYVALUE* child) { child->Detach(this); });
 }
 
 void CPROPERTYVALUECOMPOSITE::AllocateElements() {
@@ -76,15 +86,15 @@ std::string CPROPERTYVALUECOMPOSITE::GetElementText(long index) const {
 }
 
 bool CPROPERTYVALUECOMPOSITE::IsNull() const {
-  return std::ranges::all_of(AllChildren(), [](const auto& child) { return child->IsNull(); });
+  return !AnyChild([](const CPROPERTYVALUE* child) { return !child->IsNull(); });
 }
 
 bool CPROPERTYVALUECOMPOSITE::IsChanged() const {
-  return std::ranges::any_of(AllChildren(), [](const auto& child) { return child->IsChanged(); });
+  return AnyChild([](const CPROPERTYVALUE* child) { return child->IsChanged(); });
 }
 
 void CPROPERTYVALUECOMPOSITE::SetChanged(bool changed) {
-  for (const auto& child : AllChildren()) child->SetChanged(changed);
+  ForEachChild([changed](CPROPERTYVALUE* child) { child->SetChanged(changed); });
 }
 
 void CPROPERTYVALUECOMPOSITE::OnNotify(COBSERVABLE* source, COBSERVABLEMSG* message) {

@@ -107,8 +107,11 @@ class CPROPERTYVALUECOMPOSITE : public CPROPERTYVALUE, public QzCore::COBSERVER 
  private:
   std::vector<CPROPERTYVALUEELEMENT> CreateElements();
   void DetachFromChildren();
-  // The children of all the elements, as one range.
-  auto AllChildren() const;
+  // These walk the children of all the elements.
+  template <class TEST>
+  bool AnyChild(const TEST& test) const;
+  template <class VISIT>
+  void ForEachChild(const VISIT& visit);
 
   std::vector<CPROPERTYVALUEELEMENT> Elements;
 };

@@ -53,7 +53,7 @@ CSHAREPTR<CPROPERTY> DescribeElement(CKEYREADER* reader, WORD id, const std::str
   const std::optional<PROPERTYTYPE> type = GetElementType(reader);
   if (!type) return {};
 
-  const CSHAREPTR<CPROPERTY> property = CreatePropertyOfType(id, *type, name.c_str(), 1);
+  CSHAREPTR<CPROPERTY> property = CreatePropertyOfType(id, *type, name.c_str(), 1);
   property->SetVariable(nesting.InList);
   if (CPROPERTYCOMPOSITE* const composite = property->AsComposite()) {
     InsideKey(reader, [&] { DescribeChildren(reader, composite, nesting); });
@@ -127,7 +127,7 @@ CSHAREPTR<CPROPERTY> CreatePropertyFromKeys(CKEYREADER* reader, WORD id) {
 CSHAREPTR<CPROPERTYVALUE> CreateValueFromEntries(CKEYREADER* reader) {
   const CSHAREPTR<CPROPERTY> property = CreatePropertyFromKeys(reader, 0);
   if (!property) return {};
-  const CSHAREPTR<CPROPERTYVALUE> value = property->CreateValue();
+  CSHAREPTR<CPROPERTYVALUE> value = property->CreateValue();
   value->Load(reader);
   return value;
 }
