@@ -1,4 +1,5 @@
 #include "corelib/failure/guard.h"
+#include "corelib/failure/raise.h"
 #include "corelib/platform/find_export.h"
 #include "setupmodule/setupmodule.h"
 
@@ -9,10 +10,10 @@ DWORD GetVersInterface() {
   DWORD version = 0;
   Guard([&] {
     library = LoadLibraryA("tervalo.dorin.interface.dll");
-    if (!library) return;
-    if (auto* getVersion = FindExport<DWORD()>(library, "DR_GetVersInterface")) {
-      version = getVersion();
-    }
+    RaiseIfNull(library);
+    auto* getVersion = FindExport<DWORD()>(library, "DR_GetVersInterface");
+    if (!getVersion) Raise(kErrorUnspecified);
+    version = getVersion();
   });
   // Unloading runs the library's code too.
   if (library) Guard([&] { FreeLibrary(library); });
