@@ -10,7 +10,6 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
 set(options
     -Wall -Wextra -Wpedantic -Wshadow -Werror
-    -fexec-charset=CP1252 # sources are UTF-8, literals are ANSI
     -msse2 -mfpmath=sse   # float and double arithmetic at their own precision
     -mstackrealign        # callers align the stack to four bytes only
     -ffunction-sections -fdata-sections)
@@ -24,3 +23,9 @@ if(SETUPMODULE_CHECKED)
 endif()
 
 add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:${options}>")
+
+# Sources are UTF-8, and their literals become ANSI. The installed headers hold ASCII only, so that
+# they mean the same to a caller that keeps the compiler's default; a target with the property
+# DEFAULT_CHARSET set is built as such a caller.
+add_compile_options(
+  "$<$<AND:$<COMPILE_LANGUAGE:C,CXX>,$<NOT:$<BOOL:$<TARGET_PROPERTY:DEFAULT_CHARSET>>>>:-fexec-charset=CP1252>")

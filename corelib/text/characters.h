@@ -1,5 +1,6 @@
 // Tests and mappings of single Windows-1252 characters. None depends on a locale, and all take any
-// byte.
+// byte. Characters above 127 are written as byte values here, as in every installed header, so that
+// they mean the same to a caller whatever character set it compiles with.
 #pragma once
 
 namespace QzCore {
@@ -23,13 +24,14 @@ constexpr char ToUpperAscii(char c) noexcept {
 constexpr int DigitValue(char digit) noexcept { return digit - '0'; }
 constexpr char DigitCharacter(int value) noexcept { return static_cast<char>('0' + value); }
 
-// The plain letter of the same case for À to ÿ (Æ gives A, Ð gives D). × Ø Þ ß ð ÷ ø þ and every
-// other character stay as they are.
+// The plain letter of the same case for the Windows-1252 letters 0xC0 to 0xFF (the ligature 0xC6
+// gives A, the eth 0xD0 gives D). 0xD7, 0xD8, 0xDE, 0xDF, 0xF0, 0xF7, 0xF8, 0xFE and every other
+// character stay as they are.
 constexpr char StripAccent(char c) noexcept {
-  constexpr unsigned char kFirst = 192;
+  constexpr unsigned char kFirst = 0xC0;
   constexpr const char* kPlain =
-      "AAAAAAACEEEEIIIIDNOOOOO×ØUUUUYÞß"
-      "aaaaaaaceeeeiiiiðnooooo÷øuuuuyþy";
+      "AAAAAAACEEEEIIIIDNOOOOO\xD7\xD8UUUUY\xDE\xDF"
+      "aaaaaaaceeeeiiii\xF0nooooo\xF7\xF8uuuuy\xFEy";
   const auto code = static_cast<unsigned char>(c);
   return code < kFirst ? c : kPlain[code - kFirst];
 }
