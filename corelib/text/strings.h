@@ -18,7 +18,8 @@ char* StrLowerAscii(char* text) noexcept;
 char* StrUpperAscii(char* text) noexcept;
 char* StripAccents(char* text) noexcept;
 
-// Capitals without accents, those of Š, š and Ÿ included: "Élève" gives "ELEVE".
+// Capitals without accents, those of 0x8A, 0x9A and 0x9F (S, s and Y with a caron or diaeresis)
+// included: "\xC9l\xE8ve" gives "ELEVE".
 char* ToPlainUpper(char* text) noexcept;
 
 // Only ' ' is removed, not tabs or line breaks.
@@ -33,7 +34,7 @@ constexpr std::string_view Take(std::string_view& text, size_t count) noexcept {
   return front;
 }
 
-// -1, 0 or 1, in the order of the unsigned bytes after ToUpperAscii: é and É differ.
+// -1, 0 or 1, in the order of the unsigned bytes after ToUpperAscii: 0xE9 and 0xC9 differ.
 int CompareNoCase(std::string_view a, std::string_view b) noexcept;
 
 // The empty text passes.

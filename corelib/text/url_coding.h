@@ -25,7 +25,7 @@ const char* UrlEncodeSet(std::string& text, std::string_view set, const char* be
 const char* UrlEncodeUtf8Set(std::string& text, std::string_view set, const char* begin,
                              const char* end);
 // The set is the control characters, the blank and :@/;?&={}|\^~[]`#<>+"
-// So "a b/é" gives "a%20b%2F%C3%A9".
+// So "a b/\xE9" gives "a%20b%2F%C3%A9".
 const char* UrlEncodeUtf8(std::string& text, const char* begin, const char* end);
 // Replaces `text` with UrlEncodeUtf8 of `source`, which may be `text` itself.
 void UrlEncodeString(std::string& text, std::string_view source);
