@@ -83,17 +83,16 @@ void CheckEveryByte(const char* name, const std::string& mapped, const std::stri
 // The tests are called through pointers, so that this program has copies of its own of the inline
 // ones, which the linker may also give to the library.
 void CheckCharacters() {
-  const std::string upper = Bytes({{'A', 'Z'}, {192, 214}, {217, 221}});
-  const std::string lower = Bytes({{'a', 'z'}, {224, 239}, {241, 246}, {249, 253}, {255, 255}});
+  const std::string accentedUpper = Bytes({{192, 214}, {217, 221}});
+  const std::string accentedLower = Bytes({{224, 239}, {241, 246}, {249, 253}, {255, 255}});
   const struct {
     const char* name;
     bool (*test)(char);
     std::string passing;
   } tests[] = {
-      {"IsAccentedLetter", QzCore::IsAccentedLetter,
-       Bytes({{192, 214}, {217, 221}, {224, 239}, {241, 246}, {249, 253}, {255, 255}})},
-      {"IsUpperLatin1", QzCore::IsUpperLatin1, upper},
-      {"IsLowerLatin1", QzCore::IsLowerLatin1, lower},
+      {"IsAccentedLetter", QzCore::IsAccentedLetter, accentedUpper + accentedLower},
+      {"IsUpperLatin1", QzCore::IsUpperLatin1, Bytes({{'A', 'Z'}}) + accentedUpper},
+      {"IsLowerLatin1", QzCore::IsLowerLatin1, Bytes({{'a', 'z'}}) + accentedLower},
   };
   for (const auto& t : tests) {
     std::string expected(256, '\0');
