@@ -14,7 +14,6 @@ namespace QzCore {
 
 namespace {
 
-constexpr double kMaxRounded = 99999999999999.98;
 constexpr size_t kMaxParsedText = 254;
 
 char LocalePoint() { return *std::localeconv()->decimal_point; }

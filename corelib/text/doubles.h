@@ -16,9 +16,13 @@ constexpr short CompareDoubles(double a, double b) noexcept {
   return difference < -kDoubleTolerance ? -1 : 0;
 }
 
+// The greatest number of 14 integer digits and two decimals that a double holds: 99999999999999.99
+// reads as this one.
+inline constexpr double kMaxRounded = 99999999999999.98;
+
 // Rounds halves away from zero, even those that a double holds a little too low: 2.675 gives 2.68.
-// The magnitude is limited to 99999999999999.98, and the result is never a negative zero. Negative
-// `decimals` drop the fraction; a NaN stays one.
+// A greater magnitude is brought down to kMaxRounded first, and the result is never a negative
+// zero. Negative `decimals` drop the fraction; a NaN stays one.
 double RoundDecimals(double value, short decimals) noexcept;
 
 // Each replaces the first point of the text only.

@@ -1,6 +1,8 @@
 #include "utillib/translator/decimal_translators.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "corelib/text/characters.h"
@@ -8,6 +10,7 @@
 #include "utillib/format/format_id.h"
 #include "utillib/format/locale_settings.h"
 #include "utillib/format/mask_decimals.h"
+#include "utillib/format/mask_format.h"
 #include "utillib/format/number_layout.h"
 #include "utillib/format/standard_formats.h"
 #include "utillib/translator/bad_run.h"
@@ -19,10 +22,11 @@ using namespace QzCore;
 namespace {
 
 constexpr int kMaxDigits = 16;
-// RoundDecimals would turn a longer number into another.
+// Those of kMaxRounded: rounding would turn a longer number into another.
 constexpr int kMaxIntegerDigits = 14;
 
-bool IsZero(double number) { return CompareDoubles(number, 0.0) == 0; }
+// CompareDoubles would take NaN for zero.
+bool IsZero(double number) { return !std::isnan(number) && CompareDoubles(number, 0.0) == 0; }
 
 bool IsNullOrZero(const CVALUE& value) { return value.IsNull() || IsZero(value.GetDouble()); }
 
@@ -30,6 +34,24 @@ bool IsNullOrZero(const CVALUE& value) { return value.IsNull() || IsZero(value.G
 short CountMaskDecimals(const char* mask, WORD formatId) {
   const std::string resolved(ResolveMask(mask, static_cast<short>(formatId)));
   return static_cast<short>(GetMaskDecimals(resolved.c_str()));
+}
+
+// What a text of digits, a sign and at most one point spells, as "-123.45" without a needless zero
+// or sign: two texts of one number give the same.
+std::string SpellNumber(std::string_view text) {
+  std::string integer, fraction;
+  bool pointSeen = false;
+  for (const char c : text) {
+    if (IsDigit(c)) {
+      (pointSeen ? fraction : integer) += c;
+    } else if (!CVALUETRANSLATORDECIMAL::IsSign(c)) {
+      pointSeen = true;
+    }
+  }
+  integer.erase(0, integer.find_first_not_of('0'));
+  fraction.erase(fraction.find_last_not_of('0') + 1);
+  if (integer.empty() && fraction.empty()) return "0";
+  return (text.starts_with('-') ? "-" : "") + integer + '.' + fraction;
 }
 
 // The other formats would read the bytes of a double as something else.
@@ -59,15 +81,34 @@ bool CVALUETRANSLATORDECIMAL::ValidatePartial(std::string& text, WORD& first, WO
     if (IsSign(c)) return position == 0;
     return !IsDecimalPoint(c) || (decimals != 0 && !std::exchange(pointSeen, true));
   };
-  return MarkFirstBadRun(text.size(), isGood, first, last);
+  if (!MarkFirstBadRun(text.size(), isGood, first, last)) return false;
+  // With a decimal still to come, the text may yet become a number that a double holds.
+  if (fractionRoom != 0 || IsHeld(text)) return true;
+  return MarkBadRun(text.size() - 1, text.size(), first, last);
 }
 
-CVALUE CVALUETRANSLATORDECIMAL::Parse(std::string_view text) const {
+bool CVALUETRANSLATORDECIMAL::IsComplete(std::string_view text) const {
+  std::string typed(text);
+  WORD first, last;
+  return ValidatePartial(typed, first, last) && IsHeld(typed);
+}
+
+bool CVALUETRANSLATORDECIMAL::IsHeld(std::string_view text) const {
+  const double number = Round(ReadNumber(text));
+  return std::fabs(number) <= kMaxRounded &&
+         SpellNumber(FormatWithMask(BuildEditMask(), Round(number))) == SpellNumber(text);
+}
+
+double CVALUETRANSLATORDECIMAL::ReadNumber(std::string_view text) {
   std::string invariant(text);
   const auto point = std::ranges::find_if(
       invariant, [](char c) { return IsDecimalPoint(c) || c == GetDecimalSeparator(); });
   if (point != invariant.end()) *point = '.';
-  const double number = ParseDoubleInvariant(invariant);
+  return ParseDoubleInvariant(invariant);
+}
+
+CVALUE CVALUETRANSLATORDECIMAL::Parse(std::string_view text) const {
+  const double number = ReadNumber(text);
 
   bool isNull = true;
   switch (DisplayMode) {
@@ -76,7 +117,7 @@ CVALUE CVALUETRANSLATORDECIMAL::Parse(std::string_view text) const {
     case kDisplayNever: isNull = text.empty(); break;
     case kDisplayUnlessZero: isNull = IsZero(number); break;
   }
-  return isNull ? CVALUE::NULLVALUE : CVALUE(RoundDecimals(number, GetDecimals()));
+  return isNull ? CVALUE::NULLVALUE : CVALUE(Round(number));
 }
 
 bool CVALUETRANSLATORDECIMAL::IsDisplayed(const CVALUE& value) const {
@@ -91,15 +132,20 @@ bool CVALUETRANSLATORDECIMAL::IsDisplayed(const CVALUE& value) const {
 std::string CVALUETRANSLATORDECIMAL::FormatEdit(const CVALUE& value) const {
   bool isEmpty;
   switch (DisplayMode) {
-    case kDisplayAlways: isEmpty = IsZero(Round(value)); break;
+    case kDisplayAlways: isEmpty = IsZero(Round(value.GetDouble())); break;
     case kDisplayNever: isEmpty = IsNullOrZero(value); break;
     default: isEmpty = !IsDisplayed(value); break;
   }
-  return isEmpty ? std::string() : FormatWithMask(BuildEditMask(), Round(value));
+  if (isEmpty) return {};
+  const double number = Round(value.GetDouble());
+  if (std::isnan(number)) return "nan";
+  if (std::isinf(number)) return number < 0 ? "-inf" : "inf";
+  return FormatWithMask(BuildEditMask(), number);
 }
 
-double CVALUETRANSLATORDECIMAL::Round(const CVALUE& value) const {
-  return RoundDecimals(value.GetDouble(), GetDecimals());
+double CVALUETRANSLATORDECIMAL::Round(double number) const {
+  // RoundDecimals would bring a greater number down to kMaxRounded.
+  return std::fabs(number) > kMaxRounded ? number : RoundDecimals(number, GetDecimals());
 }
 
 std::string CVALUETRANSLATORDECIMAL::BuildFractionMask(char place) const {
@@ -113,14 +159,20 @@ std::string CVALUETRANSLATORDECIMAL::FormatWithMask(const std::string& mask, dou
   return ApplyMask(mask, &number, kFormatDecimal);
 }
 
+std::string CVALUETRANSLATORDECIMAL::Display(const std::string& mask, double number,
+                                             WORD formatId) {
+  char text[kShortFormatSize + 1];
+  QzWUtil::FormatWithMask(mask.c_str(), &number, formatId, text, sizeof text);
+  return std::strlen(text) < kShortFormatSize ? text : std::string();
+}
+
 short CVALUETRANSLATORDECIMAL::GetDecimalsOrStandard(WORD formatId) const {
   return Decimals == kDecimalsNotSet ? CountMaskDecimals("", formatId) : Decimals;
 }
 
 std::string CVALUETRANSLATORDECIMAL::FormatRounded(const CVALUE& value, WORD formatId) const {
   if (!IsDisplayed(value)) return {};
-  const double number = Round(value);
-  return ApplyStandardMask(&number, formatId);
+  return Display({}, Round(value.GetDouble()), formatId);
 }
 
 CVALUETRANSLATORDOUBLE::CVALUETRANSLATORDOUBLE() : ThousandsSeparator(GetThousandsSeparator()) {}
@@ -135,7 +187,8 @@ std::string CVALUETRANSLATORDOUBLE::BuildDisplayMask() const {
 }
 
 std::string CVALUETRANSLATORDOUBLE::Format(const CVALUE& value) const {
-  return IsDisplayed(value) ? FormatWithMask(BuildDisplayMask(), Round(value)) : std::string();
+  return IsDisplayed(value) ? Display(BuildDisplayMask(), Round(value.GetDouble()), kFormatDecimal)
+                            : std::string();
 }
 
 short CVALUETRANSLATORAMOUNT::GetDecimals() const { return GetDecimalsOrStandard(kFormatAmount); }
@@ -157,15 +210,14 @@ short CVALUETRANSLATORFMTDOUBLE::GetDecimals() const {
 }
 
 std::string CVALUETRANSLATORFMTDOUBLE::Format(const CVALUE& value) const {
-  return IsDisplayed(value) ? FormatWithMask(Mask, value.GetDouble()) : std::string();
+  return IsDisplayed(value) ? Display(Mask, value.GetDouble(), kFormatDecimal) : std::string();
 }
 
 short CVALUETRANSLATORFMTSTDDOUBLE::GetDecimals() const { return CountMaskDecimals("", FormatId); }
 
 std::string CVALUETRANSLATORFMTSTDDOUBLE::Format(const CVALUE& value) const {
-  if (!IsDisplayed(value)) return {};
-  const double number = value.GetDouble();
-  return IsFormatOfDoubles(FormatId) ? ApplyStandardMask(&number, FormatId) : std::string();
+  if (!IsDisplayed(value) || !IsFormatOfDoubles(FormatId)) return {};
+  return Display({}, value.GetDouble(), FormatId);
 }
 
 }  // namespace QzWUtil

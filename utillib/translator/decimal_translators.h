@@ -1,6 +1,12 @@
 // Translators for a number, which travels as a double. It is typed as an optional sign, digits and
 // one decimal point; '.' and ',' both turn into the locale's. Until BuildLocaleFormats has run
 // there is none, and numbers are typed and edited without decimals.
+//
+// A number keeps its value through the field. What the field accepts is read as the number that it
+// spells, and a display or an edit form never spells another number than the value. So numbers are
+// rounded to their decimals only up to QzCore::kMaxRounded, the limit of QzCore::RoundDecimals, and
+// are kept as they are beyond it. The field accepts no number beyond it. A display that would be
+// longer than 31 characters is the empty text, as is that of NaN or an infinity.
 #pragma once
 
 #include <string>
@@ -26,22 +32,30 @@ enum DISPLAYMODE : DWORD {
 };
 
 // The typing, reading and editing that the classes below share. With d decimals, at most d digits
-// may follow the point, and at most 16 - d, but never more than 14, may precede it.
+// may follow the point, and at most 16 - d, but never more than 14, may precede it. A text is
+// complete only when a double holds the number that it spells, to d decimals: with 2 decimals
+// 99999999999999,98 is the greatest (kMaxRounded), and 99999999999999,99 is refused, since a
+// double reads it as ,98. A text of fewer decimals than d, such as 99999999999999,9 (which a
+// double would read as ,91), may still become such a number, and passes ValidatePartial only.
 class CVALUETRANSLATORDECIMAL : public CVALUETRANSLATOR {
  public:
   static constexpr short kDecimalsNotSet = -1;
 
   bool IsValidChar(char& character) const override;
+  // Marks a number that a double cannot hold at its last digit.
   bool ValidatePartial(std::string& text, WORD& first, WORD& last) const override;
-  bool IsComplete(std::string_view text) const override { return PassesAsPartial(text); }
-  // 4 at first. A negative count allows no decimals, and drops a fraction instead of rounding it.
+  bool IsComplete(std::string_view text) const override;
+  // 4 at first. A negative count allows integers only, without a point, and drops a fraction
+  // instead of rounding it.
   virtual void SetDecimals(short decimals) { Decimals = decimals; }
   virtual short GetDecimals() const { return Decimals; }
 
-  // Rounded to the decimals. A text without a number reads as 0.
+  // Rounded to the decimals, up to kMaxRounded. A text without a number reads as 0.
   QzCore::CVALUE Parse(std::string_view text) const override;
-  // Rounded (see QzCore::RoundDecimals, and its upper limit), without groups and without trailing
-  // zeros: "-1234,5".
+  // Rounded as by Parse, without groups and without trailing zeros: "-1234,5". The edit form of a
+  // value that cannot be typed is refused, and the user must change it: beyond kMaxRounded it has
+  // too many integer digits (and is cut after 31 characters), and NaN and the infinities are "nan",
+  // "inf" and "-inf".
   std::string FormatEdit(const QzCore::CVALUE& value) const override;
 
   // Whether a sign may be typed; at first it may.
@@ -51,13 +65,19 @@ class CVALUETRANSLATORDECIMAL : public CVALUETRANSLATOR {
 
   static bool IsDecimalPoint(char c) { return c == '.' || c == ','; }
   static bool IsSign(char c) { return c == '+' || c == '-'; }
+  // "0", the locale's decimal point, and a '#' for each decimal; the point even without decimals:
+  // "0,".
   std::string BuildEditMask() const;
 
  protected:
   static std::string FormatWithMask(const std::string& mask, double number);
+  // The same with a format id for a display, which gives the empty text rather than cut its 31
+  // characters: a cut number would read as another.
+  static std::string Display(const std::string& mask, double number, WORD formatId);
   // Whether the display mode lets Format write the value.
   bool IsDisplayed(const QzCore::CVALUE& value) const;
-  double Round(const QzCore::CVALUE& value) const;
+  // To the decimals, up to kMaxRounded; a greater number stays as it is.
+  double Round(double number) const;
   // The locale's decimal point, and `place` for each decimal.
   std::string BuildFractionMask(char place) const;
 
@@ -67,6 +87,11 @@ class CVALUETRANSLATORDECIMAL : public CVALUETRANSLATOR {
 
  private:
   int CountDecimalPlaces() const;
+  // Whether Parse reads the text as the number that it spells, and FormatEdit writes that back. The
+  // text is one that the rules of typing accept.
+  bool IsHeld(std::string_view text) const;
+  // What Parse reads before it rounds.
+  static double ReadNumber(std::string_view text);
 
   bool Signed = true;
   short Decimals = 4;

@@ -1,5 +1,8 @@
 #include "utillib/translator/decimal_translators.h"
 
+#include <cmath>
+
+#include "corelib/text/characters.h"
 #include "tests/support/locale_formats.h"
 #include "tests/utillib/translator/typing.h"
 
@@ -23,6 +26,9 @@ TEST_CASE("a number has one sign, one point and a budget of digits") {
       {"12345678901234,12", 2, "ok"},
       {"123456789012345", 0, "14-14"},
       {"1234567890123,1", 4, "12-14"},
+      {"99999999999999,98", 2, "ok"},
+      {"-99999999999999,99", 2, "17-17"},  // a double holds ,98 there, but not ,99
+      {"9999999999999,001", 3, "16-16"},
   };
   CVALUETRANSLATORDOUBLE translator;
   for (const auto& c : cases) {
@@ -31,6 +37,12 @@ TEST_CASE("a number has one sign, one point and a budget of digits") {
     CHECK(Marked(translator, c.text) == c.marked);
     CHECK(translator.IsComplete(c.text) == (c.marked == "ok"));
   }
+  // A double cannot hold ,90 there either, but the next digit may still make a number that it
+  // holds.
+  translator.SetDecimals(2);
+  CHECK(Marked(translator, "99999999999999,9") == "ok");
+  CHECK(!translator.IsComplete("99999999999999,9"));
+  CHECK(translator.IsComplete("99999999999999,91"));
   translator.SetSigned(false);
   CHECK(Marked(translator, "-1") == "0-0");
 }
@@ -84,11 +96,11 @@ TEST_CASE("a plain number is shown by its decimals, style and separator") {
     short decimals;
     DWORD style;
     char separator;
-    std::string mask, text;
+    std::string mask, text, editMask;
   } cases[] = {
-      {2, 0, ' ', "# ##0,##", "1 234,5"}, {2, 1, ' ', "# ##0,00", "1 234,50"},
-      {2, 0, '\0', "0,##", "1234,5"},     {0, 0, ' ', "# ##0", "1 235"},
-      {0, 0, '.', "#.##0,", "1.235"},     {-1, 1, '\0', "0", "1234"},
+      {2, 0, ' ', "# ##0,##", "1 234,5", "0,##"}, {2, 1, ' ', "# ##0,00", "1 234,50", "0,##"},
+      {2, 0, '\0', "0,##", "1234,5", "0,##"},     {0, 0, ' ', "# ##0", "1 235", "0,"},
+      {0, 0, '.', "#.##0,", "1.235", "0,"},       {-1, 1, '\0', "0", "1234", "0,"},
   };
   CVALUETRANSLATORDOUBLE translator;
   for (const auto& c : cases) {
@@ -97,6 +109,7 @@ TEST_CASE("a plain number is shown by its decimals, style and separator") {
     translator.SetThousandsSeparator(c.separator);
     CHECK(translator.BuildDisplayMask() == c.mask);
     CHECK(translator.Format(CVALUE(1234.5)) == c.text);
+    CHECK(translator.BuildEditMask() == c.editMask);
   }
 }
 
@@ -128,6 +141,67 @@ TEST_CASE("numbers survive editing") {
       CHECK(SurvivesEditing(CVALUETRANSLATORQUANTITY(), value));
       CHECK(SurvivesEditing(CVALUETRANSLATORFMTDOUBLE("#,##0.00;(#,##0.00)"), value));
       CHECK(SurvivesEditing(CVALUETRANSLATORFMTSTDDOUBLE(kFormatFirstCurrency), value));
+    }
+  }
+}
+
+namespace {
+
+// The digits and the minus sign of a display.
+std::string ShownDigits(const std::string& display) {
+  std::string digits;
+  for (const char c : display) {
+    if (IsDigit(c) || c == '-') digits += c;
+  }
+  return digits;
+}
+
+}  // namespace
+
+TEST_CASE("no number changes in editing, and none is shown as another") {
+  const struct {
+    double number;
+    std::string digits;  // of the display, with two decimals
+    bool editable;
+  } cases[] = {
+      {99999999999999.98, "9999999999999998", true},
+      {99999999999999.91, "9999999999999991", true},  // the double that ,90 and ,91 both give
+      {-99999999999999.98, "-9999999999999998", true},
+      {2.5e14, "25000000000000000", false},
+      {-2.5e14, "-25000000000000000", false},
+      {1e15, "100000000000000000", false},
+      {1e30, "", false},  // longer than a display
+      {INFINITY, "", false},
+      {-INFINITY, "", false},
+  };
+  for (const LCID locale : {kFrance, kUnitedStates}) {
+    const CLOCALEFORMATS formats(locale);
+    CFORMATMANAGER* const manager = CFORMATMANAGER::GetInstance();
+    const CVALUETRANSLATORAMOUNT amount;
+    const CVALUETRANSLATORFMTDOUBLE masked("#,##0.00");
+    const CVALUETRANSLATORQUANTITY quantity;
+    // The manager's are of the class CVALUETRANSLATORFMTSTDDOUBLE.
+    const IVALUETRANSLATOR* const translators[] = {manager->GetTranslator(kFormatAmount),
+                                                   manager->GetTranslator(kFormatQuantity), &amount,
+                                                   &quantity, &masked};
+    for (const IVALUETRANSLATOR* translator : translators) {
+      for (const auto& c : cases) {
+        CAPTURE(locale);
+        CAPTURE(c.number);
+        const CVALUE value(c.number);
+        const std::string edit = translator->FormatEdit(value);
+        CAPTURE(edit);
+        CHECK(ShownDigits(translator->Format(value)) == c.digits);
+        if (c.editable) {
+          CHECK(SurvivesEditing(*translator, value));
+        } else {
+          CHECK(!translator->IsComplete(edit));
+          CHECK(Marked(*translator, edit) != "ok");
+        }
+      }
+      // A double reads it as ,98.
+      CHECK(!translator->IsComplete("99999999999999,99"));
+      CHECK(Marked(*translator, "99999999999999,99") == "16-16");
     }
   }
 }
