@@ -54,6 +54,22 @@ TEST_CASE("the EAN encoders take any font, and only digits") {
   CHECK(std::string(ean8.Get(), 11) == "<hdfb|3537>");
 }
 
+TEST_CASE("a character's sets are those of Code 128") {
+  // Bit 1 for set A, 2 for set B and 4 for a digit, which set C pairs.
+  const struct {
+    char c;
+    short sets;
+  } cases[] = {
+      {'\0', 1},   {'\x1F', 1}, {' ', 3},    {'/', 3},    {'0', 7}, {'9', 7},
+      {':', 3},    {'A', 3},    {'_', 3},    {'`', 2},    {'a', 2}, {'~', 2},
+      {'\x7F', 0}, {'\x80', 0}, {'\xE9', 0}, {'\xFF', 0},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(static_cast<int>(static_cast<BYTE>(c.c)));
+    CHECK(GetCode128CharSets(c.c) == c.sets);
+  }
+}
+
 TEST_CASE("GS1-128 pairs digits, and switches sets as the text needs") {
   const struct {
     std::string text;

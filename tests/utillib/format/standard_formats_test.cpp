@@ -1,5 +1,7 @@
 #include "utillib/format/standard_formats.h"
 
+#include <cstdlib>
+
 #include "corelib/time/date.h"
 #include "corelib/time/time_of_day.h"
 #include "tests/support/locale_formats.h"
@@ -12,6 +14,42 @@ using namespace QzWUtil;
 
 namespace {
 
+// Marks the copy of this program that RunInProgramOfItsOwn starts.
+constexpr const char* kOwnProgram = "FORMAT_TEST_OWN_PROGRAM";
+// What that copy ends with when its one test has passed. A filter that selects no test would end
+// it with 0.
+constexpr int kRanAndPassed = 77;
+
+bool IsProgramOfItsOwn() { return GetEnvironmentVariableA(kOwnProgram, nullptr, 0) != 0; }
+
+// Runs one test in a new copy of this program, where it runs before anything else; returns the
+// copy's exit code.
+DWORD RunInProgramOfItsOwn(const std::string& testCase) {
+  char path[MAX_PATH];
+  REQUIRE(GetModuleFileNameA(nullptr, path, sizeof path) != 0);
+  std::string commandLine = "program \"--test-case=" + testCase + "\"";
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+  PROCESS_INFORMATION process;
+  SetEnvironmentVariableA(kOwnProgram, "1");
+  const BOOL started = CreateProcessA(path, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                      nullptr, &startup, &process);
+  SetEnvironmentVariableA(kOwnProgram, nullptr);
+  REQUIRE(started);
+  if (WaitForSingleObject(process.hProcess, 60'000) != WAIT_OBJECT_0) {
+    TerminateProcess(process.hProcess, WAIT_TIMEOUT);
+  }
+  DWORD exitCode = 0;
+  GetExitCodeProcess(process.hProcess, &exitCode);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return exitCode;
+}
+
 std::string StandardMask(short formatId) {
   const CFENCEDBUFFER mask(kMaxMaskLength + 1);
   GetStandardFormat(formatId, mask.Get());
@@ -21,8 +59,27 @@ std::string StandardMask(short formatId) {
 }  // namespace
 
 TEST_CASE("nothing is known of the locale until the host asks") {
-  for (short formatId = 0; formatId < kFormatCount; ++formatId) CHECK(StandardMask(formatId) == "");
-  CHECK(GetDecimalSeparator() == '\0');
+  // Earlier tests of this program build the formats and reset them, so a program of its own
+  // makes this one first use.
+  if (!IsProgramOfItsOwn()) {
+    CHECK(RunInProgramOfItsOwn("nothing is known of the locale until the host asks") ==
+          kRanAndPassed);
+    return;
+  }
+  // All that the formatting layer knows of the locale at a program's first formatting.
+  std::string known =
+      MaskedAt("", "ABC", kFormatText) + Masked("", CDATE(5, 3, 2024), kFormatLongDate);
+  for (short formatId = 0; formatId < kFormatCount; ++formatId) known += StandardMask(formatId);
+  char designator[kMaxDesignator + 1];
+  known += GetAmDesignator(designator);
+  known += GetPmDesignator(designator);
+  for (const long setting :
+       {long{GetDateOrder()}, Is24HourClock(), long{GetDecimalSeparator()},
+        long{GetThousandsSeparator()}, long{GetDateSeparator()}, long{GetTimeSeparator()}}) {
+    if (setting != 0) known += std::to_string(setting) + ' ';
+  }
+  CHECK(known == "");
+  std::exit(known.empty() ? kRanAndPassed : EXIT_FAILURE);
 }
 
 TEST_CASE("the standard masks follow the locale") {
