@@ -10,6 +10,9 @@ class CSCARCEMEMORY {
  public:
   explicit CSCARCEMEMORY(int allocations) { AllocationsLeft = allocations; }
 
+  // Whether an allocation has failed in the scope so far.
+  bool Refused() const { return AllocationsLeft < 0; }
+
  private:
   static void* Allocate(size_t size) { return AllocationsLeft-- > 0 ? RealMalloc(size) : nullptr; }
 

@@ -4,6 +4,7 @@
 #include "corelib/text/characters.h"
 #include "utillib/format/code128.h"
 #include "utillib/format/gs1_numbers.h"
+#include "utillib/format/memory_shortage.h"
 #include "utillib/validator/text_classes.h"
 
 namespace QzWUtil {
@@ -22,38 +23,48 @@ constexpr EANFONT kStandardFont = {':', 'A', 'K', '=', 'U', ':', '#'};
 constexpr std::string_view kLeftSets[] = {"AAAAAA", "AABABB", "AABBAB", "AABBBA", "ABAABB",
                                           "ABBAAB", "ABBBAA", "ABABAB", "ABABBA", "ABBABA"};
 
-char Symbol(char base, char digit) { return static_cast<char>(base + DigitValue(digit)); }
+char Symbol(char base, char digit) noexcept { return static_cast<char>(base + DigitValue(digit)); }
 
-// `digits` are the 8 or 13 of a whole number.
-std::string EanSymbols(const EANFONT& font, std::string_view digits) {
-  std::string symbols;
+// `digits` are the 8 or 13 of a whole number. Returns the number of symbols written.
+size_t WriteEanSymbols(const EANFONT& font, std::string_view digits, char* output) noexcept {
+  char* symbol = output;
   std::string_view leftSets = "AAAA";
   if (digits.size() == kEan13Length) {
     const char first = digits.front();
     digits.remove_prefix(1);
     leftSets = kLeftSets[DigitValue(first)];
-    if (font.LeadingBase != 0) symbols += Symbol(font.LeadingBase, first < '4' ? first : first + 1);
+    if (font.LeadingBase != 0)
+      *symbol++ = Symbol(font.LeadingBase, first < '4' ? first : first + 1);
   }
-  symbols += font.LeftGuard;
+  *symbol++ = font.LeftGuard;
   for (size_t i = 0; i < leftSets.size(); ++i) {
-    symbols += Symbol(leftSets[i] == 'A' ? font.SetABase : font.SetBBase, digits[i]);
+    *symbol++ = Symbol(leftSets[i] == 'A' ? font.SetABase : font.SetBBase, digits[i]);
   }
-  symbols += font.CentreGuard;
-  for (const char digit : digits.substr(leftSets.size())) symbols += Symbol(font.RightBase, digit);
-  return symbols + font.RightGuard;
+  *symbol++ = font.CentreGuard;
+  for (const char digit : digits.substr(leftSets.size())) *symbol++ = Symbol(font.RightBase, digit);
+  *symbol++ = font.RightGuard;
+  return symbol - output;
 }
 
-size_t WriteEan(const EANFONT& font, std::string_view text, size_t length, char* output) {
+size_t WriteEan(const EANFONT& font, std::string_view text, size_t length, char* output) noexcept {
   const std::string_view digits = text.substr(0, length);
   if (digits.size() != length || !IsAllDigits(digits)) return 0;
-  const std::string symbols = EanSymbols(font, digits);
-  return symbols.copy(output, symbols.size());
+  return WriteEanSymbols(font, digits, output);
+}
+
+// What a user types for an EAN: its digits, of which the check digit may be missing.
+bool IsTypedEan(std::string_view text, size_t length) noexcept {
+  if (text.empty() || text.size() > length || !IsAllDigits(text)) return false;
+  if (text.size() < length) return true;
+  return length == kEan8Length ? IsValidEan8(text) : IsValidEan13(text);
 }
 
 std::string EncodeTypedEan(std::string_view text, size_t length) {
-  const std::string digits = WithGs1CheckDigit(text, length);
-  const bool isEan = !text.empty() && IsAllDigits(text) && (text.size() < length || text == digits);
-  return isEan ? EanSymbols(kStandardFont, digits) : std::string(text);
+  if (!IsTypedEan(text, length)) return std::string(text);
+  char digits[kEan13Length + 1];
+  WriteWithGs1CheckDigit(digits, text, length);
+  char symbols[kMaxEncodedEan13Length];
+  return std::string(symbols, WriteEanSymbols(kStandardFont, {digits, length}, symbols));
 }
 
 }  // namespace
@@ -69,19 +80,32 @@ std::string EncodeBarcode(DIRECTIVEKIND kind, std::string_view text) {
   }
 }
 
+bool IsBarcodeText(DIRECTIVEKIND kind, std::string_view text) noexcept {
+  switch (kind) {
+    case kDirectiveCode39:
+    case kDirectiveGs1128: return true;
+    case kDirectiveEan8: return IsTypedEan(text, kEan8Length);
+    case kDirectiveEan13: return IsTypedEan(text, kEan13Length);
+    default: return false;
+  }
+}
+
 void EncodeBarcode(DIRECTIVEKIND kind, short /*language*/, char* text) {
-  const std::string encoded = EncodeBarcode(kind, text);
-  CopyBounded(text, encoded.size(), encoded);
+  UnlessMemoryRunsOut([&] {
+    const std::string encoded = EncodeBarcode(kind, text);
+    CopyBounded(text, encoded.size(), encoded);
+  });
 }
 
 size_t EncodeEan8(char leftGuard, char setABase, char centreGuard, char rightBase, char rightGuard,
-                  std::string_view digits, char* output) {
+                  std::string_view digits, char* output) noexcept {
   const EANFONT font = {leftGuard, setABase, 0, centreGuard, rightBase, rightGuard, 0};
   return WriteEan(font, digits, kEan8Length, output);
 }
 
 size_t EncodeEan13(char leftGuard, char setABase, char setBBase, char centreGuard, char rightBase,
-                   char rightGuard, char leadingBase, std::string_view digits, char* output) {
+                   char rightGuard, char leadingBase, std::string_view digits,
+                   char* output) noexcept {
   const EANFONT font = {leftGuard, setABase,   setBBase,   centreGuard,
                         rightBase, rightGuard, leadingBase};
   return WriteEan(font, digits, kEan13Length, output);

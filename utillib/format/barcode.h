@@ -19,8 +19,12 @@ inline constexpr size_t kMaxBarcodeText = 255;
 // Any other kind, and a text that is no such EAN, give the text unchanged.
 std::string EncodeBarcode(DIRECTIVEKIND kind, std::string_view text);
 
+// Whether EncodeBarcode turns the text into a barcode, rather than give it unchanged.
+bool IsBarcodeText(DIRECTIVEKIND kind, std::string_view text) noexcept;
+
 // The same in place; the language is not used. `text` must have room for the result and its NUL:
-// length + 3 bytes for Code 39, 12 for EAN-8, 17 for EAN-13, 2 x length + 5 for GS1-128.
+// length + 3 bytes for Code 39, 12 for EAN-8, 17 for EAN-13, 2 x length + 5 for GS1-128. When
+// memory runs out, the text stays as it is.
 void EncodeBarcode(DIRECTIVEKIND kind, short language, char* text);
 
 inline constexpr size_t kEncodedEan8Length = 11;
@@ -28,12 +32,13 @@ inline constexpr size_t kMaxEncodedEan13Length = 16;
 
 // For any EAN font: a digit d is drawn by the character `base` + d of its set. Both return the
 // number of characters written, with no NUL after them: 0 unless the text begins with 8 or 13
-// digits. The check digit is not tested.
+// digits. The check digit is not tested. They need no memory.
 size_t EncodeEan8(char leftGuard, char setABase, char centreGuard, char rightBase, char rightGuard,
-                  std::string_view digits, char* output);
+                  std::string_view digits, char* output) noexcept;
 // The first digit is written before the left guard, unless `leadingBase` is 0. Its characters have
 // a gap of one between those of 3 and 4.
 size_t EncodeEan13(char leftGuard, char setABase, char setBBase, char centreGuard, char rightBase,
-                   char rightGuard, char leadingBase, std::string_view digits, char* output);
+                   char rightGuard, char leadingBase, std::string_view digits,
+                   char* output) noexcept;
 
 }  // namespace QzWUtil

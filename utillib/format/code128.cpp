@@ -6,6 +6,7 @@
 
 #include "corelib/text/bounded_copy.h"
 #include "corelib/text/characters.h"
+#include "utillib/format/memory_shortage.h"
 
 namespace QzWUtil {
 
@@ -36,28 +37,19 @@ char FontCharacter(BYTE value) {
   return static_cast<char>(value == 0 ? kZero : ' ' + value);
 }
 
-CODE128SET BestSet(const char* text) {
+CODE128SET BestSet(const char* text) noexcept {
   if (IsDigit(text[0]) && IsDigit(text[1])) return kCode128SetC;
   return GetCode128CharSets(text[0]) & kCode128SetB ? kCode128SetB : kCode128SetA;
 }
 
-BYTE StartSymbol(CODE128SET set) {
+BYTE StartSymbol(CODE128SET set) noexcept {
   if (set == kCode128SetC) return kStartC;
   return set == kCode128SetB ? kStartB : kStartA;
 }
 
-BYTE SwitchSymbol(CODE128SET set) {
+BYTE SwitchSymbol(CODE128SET set) noexcept {
   if (set == kCode128SetC) return kSwitchToC;
   return set == kCode128SetB ? kSwitchToB : kSwitchToA;
-}
-
-std::vector<BYTE> ValuesOf(const char* text) {
-  if (!IsGs1128Encodable(text)) return {};
-  CODE128SET set = BestSet(text);
-  std::vector<BYTE> values = {StartSymbol(set), kFnc1};
-  while (*text != '\0') values.push_back(GetNextGs1128Value(&text, &set));
-  values.push_back(GetCode128CheckValue(values.data(), values.size()));
-  return values;
 }
 
 }  // namespace
@@ -96,19 +88,32 @@ BYTE GetCode128CheckValue(const BYTE* values, size_t count) noexcept {
   return static_cast<BYTE>(sum);
 }
 
-size_t GetGs1128Values(const char* text, BYTE* values) {
-  return std::ranges::copy(ValuesOf(text), values).out - values;
+size_t GetGs1128Values(const char* text, BYTE* values) noexcept {
+  if (!IsGs1128Encodable(text)) return 0;
+  CODE128SET set = BestSet(text);
+  size_t count = 0;
+  values[count++] = StartSymbol(set);
+  values[count++] = kFnc1;
+  while (*text != '\0') values[count++] = GetNextGs1128Value(&text, &set);
+  values[count] = GetCode128CheckValue(values, count);
+  return count + 1;
 }
 
 std::string EncodeGs1128(const char* text) {
+  std::vector<BYTE> values(2 * TextOrEmpty(text).size() + 3);
+  values.resize(GetGs1128Values(text, values.data()));
   std::string encoded;
-  for (const BYTE value : ValuesOf(text)) encoded += FontCharacter(value);
+  for (const BYTE value : values) encoded += FontCharacter(value);
   return encoded + FontCharacter(kStop);
 }
 
 size_t EncodeGs1128(const char* text, char* output) {
-  const std::string encoded = EncodeGs1128(text);
-  return encoded.copy(output, encoded.size());
+  return UnlessMemoryRunsOut(
+      [&] {
+        const std::string encoded = EncodeGs1128(text);
+        return encoded.copy(output, encoded.size());
+      },
+      size_t{0});
 }
 
 }  // namespace QzWUtil

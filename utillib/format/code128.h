@@ -29,13 +29,13 @@ BYTE GetCode128CheckValue(const BYTE* values, size_t count) noexcept;
 
 // Writes the symbols from start to check, and returns their number: 0 for a text that is not
 // encodable. `values` must hold 2 x length + 3 bytes.
-size_t GetGs1128Values(const char* text, BYTE* values);
+size_t GetGs1128Values(const char* text, BYTE* values) noexcept;
 
 // The font characters of those symbols and of the stop symbol, which stands alone for a text that
 // is not encodable.
 std::string EncodeGs1128(const char* text);
 // Returns their number, and writes no NUL. `output` must hold 2 x length + 4 bytes, and may be the
-// text's own buffer.
+// text's own buffer. When memory runs out, nothing is written and the result is 0.
 size_t EncodeGs1128(const char* text, char* output);
 
 }  // namespace QzWUtil

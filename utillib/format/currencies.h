@@ -1,5 +1,5 @@
 // The names of the currencies 1 to 40, for amounts in words. All are empty until the host sets
-// them. For use from one thread.
+// them. For use from one thread. None of these needs memory.
 #pragma once
 
 #include "corelib/platform/windows.h"

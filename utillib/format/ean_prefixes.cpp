@@ -1,6 +1,7 @@
 #include "utillib/format/ean_prefixes.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "corelib/text/bounded_copy.h"
@@ -48,7 +49,7 @@ std::string Aligned(std::string_view code) { return PadLeftWithZeros(code, kEan1
 // The beginning of the code that a user means by `text`.
 std::string TypedDigits(std::string_view text) {
   if (text.starts_with('2')) return PadLeftWithZeros(text, kNumberOffset);
-  return std::string(text.starts_with('0') ? "" : text);
+  return std::string(text.starts_with('0') ? "" : text.substr(0, kEan13Length));
 }
 
 bool HasLongPart(const PREFIX& prefix, bool carriesNumber) {
@@ -129,9 +130,10 @@ void SetEanEmbeddedNumber(char* code, EANUNIT unit, double value) {
   const double scaled = std::fabs(value) * ScaleOf(unit);
   if (HasNumber(digits, unit) && std::isfinite(scaled)) {
     // Cutting the text, not the double, keeps 0.29 x 100 from becoming 28.
-    std::string number = FormatDoubleInvariant(scaled);
-    number.erase(number.find('.'));
-    digits.replace(kNumberOffset, kNumberLength, PadLeftWithZeros(number, kNumberLength));
+    char number[kMaxInvariantDoubleText + 1];
+    FormatDoubleInvariant(scaled, number);
+    const std::string_view whole(number, std::strcspn(number, "."));
+    digits.replace(kNumberOffset, kNumberLength, PadLeftWithZeros(whole, kNumberLength));
   }
   CompleteEan13(code, digits);
 }

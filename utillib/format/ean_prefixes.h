@@ -1,6 +1,7 @@
 // What the prefix of an EAN-13 says about its other digits, which are counted from 0. A `code` of
 // fewer than 13 digits is first right-aligned in zeros. A `code` that is changed, and every
-// `output`, must hold 14 bytes.
+// `output`, must hold 14 bytes. None of these throws: they work on texts of at most 13
+// characters, which the runtime's std::string keeps within itself (up to 15) and never allocates.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,6 @@
 // EAN-8, EAN-13 and SSCC numbers as texts of digits, and their GS1 check digit. An `output` may be
-// the input's own buffer.
+// the input's own buffer. Only the two functions that return a std::string need memory, and throw
+// std::bad_alloc when it runs out.
 #pragma once
 
 #include <string>
@@ -26,11 +27,13 @@ bool IsValidSscc(std::string_view text) noexcept;
 // The digits, cut or padded on the right with '0' to `length` - 1, then their check digit.
 // `length` must not be 0.
 std::string WithGs1CheckDigit(std::string_view digits, size_t length);
+// The same into an `output` of `length` + 1 bytes.
+void WriteWithGs1CheckDigit(char* output, std::string_view digits, size_t length) noexcept;
 
 // WithGs1CheckDigit into an `output` of 9 bytes for an EAN-8, 14 for an EAN-13.
-void CompleteEan8(char* output, std::string_view text);
-void CompleteEan13(char* output, std::string_view text);
-void AppendEan13CheckDigit(char* output, std::string_view digits);
+void CompleteEan8(char* output, std::string_view text) noexcept;
+void CompleteEan13(char* output, std::string_view text) noexcept;
+void AppendEan13CheckDigit(char* output, std::string_view digits) noexcept;
 
 // The number without its check digit: `output` must hold 8 or 13 bytes.
 void GetEan8Body(std::string_view code, char* output) noexcept;
@@ -39,6 +42,6 @@ void GetEan13Body(std::string_view code, char* output) noexcept;
 // The text right-aligned in `width` zeros; a longer one keeps its first characters. A negative
 // width counts as 0. `output` must hold `width` + 1 bytes.
 std::string PadLeftWithZeros(std::string_view text, short width);
-void PadLeftWithZeros(char* output, std::string_view text, short width);
+void PadLeftWithZeros(char* output, std::string_view text, short width) noexcept;
 
 }  // namespace QzWUtil

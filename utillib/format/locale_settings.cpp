@@ -17,10 +17,19 @@ char* CopyDesignator(char* buffer, std::string_view designator) {
   return buffer;
 }
 
-char* CopyCalendarName(char* buffer, LCTYPE first, LCTYPE last, short index) {
+constexpr size_t kLocaleTextSize = 256;
+
+// `text` must hold kLocaleTextSize bytes.
+char* ReadLocaleInfo(LCID locale, LCTYPE item, char* text) noexcept {
+  if (GetLocaleInfoA(locale, item, text, kLocaleTextSize) == 0) text[0] = '\0';
+  return text;
+}
+
+char* CopyCalendarName(char* buffer, LCTYPE first, LCTYPE last, short index) noexcept {
   const LCTYPE item = first + index;
-  const bool exists = item >= first && item <= last;
-  CopyBounded(buffer, kMaxCalendarName, exists ? ReadLocaleText(LOCALE_USER_DEFAULT, item) : "");
+  char name[kLocaleTextSize] = "";
+  if (item >= first && item <= last) ReadLocaleInfo(LOCALE_USER_DEFAULT, item, name);
+  CopyBounded(buffer, kMaxCalendarName, name);
   return buffer;
 }
 
@@ -54,17 +63,17 @@ const LOCALESETTINGS& LoadLocaleSettings(LCID locale) {
   return settings;
 }
 
-char* GetDayName(short weekDay, char* buffer) {
+char* GetDayName(short weekDay, char* buffer) noexcept {
   return CopyCalendarName(buffer, LOCALE_SDAYNAME1, LOCALE_SDAYNAME7, weekDay);
 }
 
-char* GetMonthName(short month, char* buffer) {
+char* GetMonthName(short month, char* buffer) noexcept {
   return CopyCalendarName(buffer, LOCALE_SMONTHNAME1, LOCALE_SMONTHNAME12, month);
 }
 
 std::string ReadLocaleText(LCID locale, LCTYPE item) {
-  char text[256];
-  return GetLocaleInfoA(locale, item, text, sizeof text) != 0 ? text : "";
+  char text[kLocaleTextSize];
+  return ReadLocaleInfo(locale, item, text);
 }
 
 short ReadLocaleNumber(LCID locale, LCTYPE item) {

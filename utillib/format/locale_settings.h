@@ -22,7 +22,8 @@ struct LOCALESETTINGS {
   char DateSeparator;
 };
 
-// The settings are all zero or empty until the host calls BuildLocaleFormats.
+// The settings are all zero or empty until the host calls BuildLocaleFormats. The getters, and the
+// names below, need no memory.
 short GetDateOrder();
 char GetDateSeparator();
 char GetDecimalSeparator();
@@ -33,15 +34,17 @@ long Is24HourClock();
 char* GetAmDesignator(char* buffer);
 char* GetPmDesignator(char* buffer);
 
-// The step of BuildLocaleFormats that replaces the settings. Returns the new ones.
+// The step of BuildLocaleFormats that replaces the settings. Returns the new ones. When memory runs
+// out, throws std::bad_alloc, and the settings may be partly those of the new locale.
 const LOCALESETTINGS& LoadLocaleSettings(LCID locale);
 
 // Full names, read from the user's locale at each call. Day 0 is Monday and month 0 is January;
 // a number that names none gives the empty text. `buffer` must hold 32 bytes, and is returned.
-char* GetDayName(short weekDay, char* buffer);
-char* GetMonthName(short month, char* buffer);
+char* GetDayName(short weekDay, char* buffer) noexcept;
+char* GetMonthName(short month, char* buffer) noexcept;
 
-// One item of a locale (LOCALE_SDECIMAL and the like); empty or 0 when Windows has none.
+// One item of a locale (LOCALE_SDECIMAL and the like); empty or 0 when Windows has none. Both
+// throw std::bad_alloc when memory runs out.
 std::string ReadLocaleText(LCID locale, LCTYPE item);
 short ReadLocaleNumber(LCID locale, LCTYPE item);
 

@@ -8,6 +8,7 @@
 #include "utillib/format/format_id.h"
 #include "utillib/format/locale_settings.h"
 #include "utillib/format/mask_sections.h"
+#include "utillib/format/memory_shortage.h"
 #include "utillib/format/number_layout.h"
 #include "utillib/format/standard_formats.h"
 
@@ -67,11 +68,13 @@ std::string WithDecimals(std::string mask, size_t wanted) {
 
 WORD GetMaskDecimals(const char* mask) {
   const std::string_view text = TextOrEmpty(mask);
-  return static_cast<WORD>(CountDecimals(text, ReadFirstSection(text)));
+  return UnlessMemoryRunsOut(
+      [&] { return static_cast<WORD>(CountDecimals(text, ReadFirstSection(text))); }, WORD{0});
 }
 
 short FindMaskDecimalPoint(const char* mask) {
-  const size_t index = ReadFirstSection(TextOrEmpty(mask)).PointIndex;
+  const size_t index = UnlessMemoryRunsOut(
+      [&] { return ReadFirstSection(TextOrEmpty(mask)).PointIndex; }, NUMBERLAYOUT::kNowhere);
   return std::in_range<short>(index) ? static_cast<short>(index) : -1;
 }
 
@@ -86,9 +89,12 @@ void SetMaskDecimalPoint(char* mask, char point) {
 
 void SetMaskDecimals(char* mask, short decimals) {
   const size_t room = std::max(TextOrEmpty(mask).size(), kMaxMaskLength);
-  const std::string original(ResolveMask(mask, kFormatAmount));
-  const std::string changed = WithDecimals(original, std::clamp<short>(decimals, 0, kMaxDecimals));
-  CopyBounded(mask, room, changed.size() <= room ? changed : original);
+  UnlessMemoryRunsOut([&] {
+    const std::string original(ResolveMask(mask, kFormatAmount));
+    const std::string changed =
+        WithDecimals(original, std::clamp<short>(decimals, 0, kMaxDecimals));
+    CopyBounded(mask, room, changed.size() <= room ? changed : original);
+  });
 }
 
 }  // namespace QzWUtil

@@ -1,5 +1,6 @@
 // The decimals of a number mask (see mask_format.h). These functions look at the first section
-// only.
+// only. When memory runs out, each gives what it gives for a mask without a decimal point, and a
+// mask to be changed stays as it is.
 #pragma once
 
 #include "corelib/platform/windows.h"

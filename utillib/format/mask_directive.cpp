@@ -1,5 +1,6 @@
 #include "utillib/format/mask_directive.h"
 
+#include <algorithm>
 #include <climits>
 #include <span>
 #include <string>
@@ -10,6 +11,7 @@
 #include "utillib/format/currencies.h"
 #include "utillib/format/format_id.h"
 #include "utillib/format/mask_sections.h"
+#include "utillib/format/memory_shortage.h"
 
 namespace QzWUtil {
 
@@ -21,24 +23,30 @@ namespace {
 constexpr std::string_view kKindWords[] = {"LV", "LM", "C39", "EAN8", "EAN13", "EAN128"};
 constexpr std::string_view kLanguageWords[] = {"FR", "BEFR", "BEFL", "PO", "ES", "AN"};
 
-std::string InPlainCapitals(std::string_view text) {
-  std::string capitals(text);
-  ToPlainUpper(capitals.data());
-  return capitals;
+// Only as much of a text as the longest word counts.
+constexpr size_t kLongestWord = 6;
+constexpr auto kFits = [](std::string_view word) { return word.size() <= kLongestWord; };
+static_assert(std::ranges::all_of(kKindWords, kFits) && std::ranges::all_of(kLanguageWords, kFits));
+
+// `buffer` must hold one byte more than `maxLength`.
+char* CopyInPlainCapitals(char* buffer, size_t maxLength, std::string_view text) noexcept {
+  CopyBounded(buffer, maxLength, text);
+  return ToPlainUpper(buffer);
 }
 
 // The empty text when there is no such mark.
-std::string_view TextAfter(std::string_view text, size_t markIndex) {
+std::string_view TextAfter(std::string_view text, size_t markIndex) noexcept {
   return markIndex == std::string_view::npos ? std::string_view() : text.substr(markIndex + 1);
 }
 
-std::string_view LanguageWord(std::string_view directive) {
+std::string_view LanguageWord(std::string_view directive) noexcept {
   return TextAfter(directive, directive.find(':'));
 }
 
 // The number, from 1, of the word that `text` begins with; 0 when there is none.
-short MatchWord(std::string_view text, std::span<const std::string_view> words) {
-  const std::string capitals = InPlainCapitals(text);
+short MatchWord(std::string_view text, std::span<const std::string_view> words) noexcept {
+  char buffer[kLongestWord + 1];
+  const std::string_view capitals = CopyInPlainCapitals(buffer, kLongestWord, text);
   for (size_t i = 0; i < words.size(); ++i) {
     if (capitals.starts_with(words[i])) return static_cast<short>(i + 1);
   }
@@ -64,20 +72,21 @@ WORD CurrencyOfFormat(short formatId) {
 
 }  // namespace
 
-char GetMaskDirective(const char* mask, char* directive, char* language) {
+char GetMaskDirective(const char* mask, char* directive, char* language) noexcept {
   const std::string_view text = TextOrEmpty(mask);
-  const std::string words = InPlainCapitals(TextAfter(text, FindUnescaped(text, kDirectiveMark)));
-  const std::string kind = words.substr(0, words.find(':'));
+  const std::string_view words = TextAfter(text, FindUnescaped(text, kDirectiveMark));
+  char kind[kMaxMaskLength + 1];
+  CopyInPlainCapitals(kind, kMaxMaskLength, words.substr(0, words.find(':')));
   if (directive) CopyBounded(directive, kMaxMaskLength, kind);
-  if (language) CopyBounded(language, kMaxMaskLength, LanguageWord(words));
+  if (language) CopyInPlainCapitals(language, kMaxMaskLength, LanguageWord(words));
   return kind[0];
 }
 
-DIRECTIVEKIND ParseDirectiveKind(const char* text) {
+DIRECTIVEKIND ParseDirectiveKind(const char* text) noexcept {
   return DIRECTIVEKIND{MatchWord(TextOrEmpty(text), kKindWords)};
 }
 
-LANGUAGECODE ParseLanguageCode(const char* text) {
+LANGUAGECODE ParseLanguageCode(const char* text) noexcept {
   return LANGUAGECODE{MatchWord(LanguageWord(TextOrEmpty(text)), kLanguageWords)};
 }
 
@@ -87,10 +96,15 @@ void FormatAmountInWords(short formatId, double value, WORD decimals, char decim
   if (maximum <= 0 || (!withCurrency && directiveKind != kDirectiveNumberInWords)) return;
 
   char words[kMaxWordsLength + 1];
-  AmountToWords(value, std::min<int>(decimals, SHRT_MAX), decimalSeparator,
-                withCurrency ? CurrencyOfFormat(formatId) : kNoCurrency,
-                LcidOfLanguage(languageCode), words);
-  CopyBounded(output, maximum - 1, words);
+  const bool written = UnlessMemoryRunsOut(
+      [&] {
+        AmountToWords(value, std::min<int>(decimals, SHRT_MAX), decimalSeparator,
+                      withCurrency ? CurrencyOfFormat(formatId) : kNoCurrency,
+                      LcidOfLanguage(languageCode), words);
+        return true;
+      },
+      false);
+  CopyBounded(output, maximum - 1, written ? words : "");
 }
 
 }  // namespace QzWUtil

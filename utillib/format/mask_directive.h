@@ -21,16 +21,17 @@ enum LANGUAGECODE : short {
 };
 
 // Copies the two words that follow the mask's first "/", in plain capitals, each into a buffer of
-// 32 bytes that may be null. Returns the first character of the kind, 0 when there is none.
-char GetMaskDirective(const char* mask, char* directive, char* language);
+// 32 bytes that may be null. Returns the first character of the kind, 0 when there is none. It
+// needs no memory, nor do the two below.
+char GetMaskDirective(const char* mask, char* directive, char* language) noexcept;
 
 // Both take the text that follows the "/".
-DIRECTIVEKIND ParseDirectiveKind(const char* text);
-LANGUAGECODE ParseLanguageCode(const char* text);
+DIRECTIVEKIND ParseDirectiveKind(const char* text) noexcept;
+LANGUAGECODE ParseLanguageCode(const char* text) noexcept;
 
 // Carries out the two directives that write words (see AmountToWords); any other kind leaves
 // `output` as it is. The currency of an amount is that of the format id. `output` must hold
-// `maximum` bytes.
+// `maximum` bytes. When memory runs out, it gets the empty text.
 void FormatAmountInWords(short formatId, double value, WORD decimals, char decimalSeparator,
                          short directiveKind, short languageCode, char* output, short maximum);
 

@@ -7,6 +7,7 @@
 #include "corelib/time/time_of_day.h"
 #include "corelib/time/time_span.h"
 #include "utillib/format/mask_writers.h"
+#include "utillib/format/memory_shortage.h"
 #include "utillib/format/standard_formats.h"
 
 namespace QzWUtil {
@@ -64,15 +65,20 @@ std::string WriteValue(const char* mask, const void* value, WORD formatId, size_
 
 char* FormatWithMask(const char* mask, const void* value, WORD formatId, char* output,
                      short maximum) {
-  if (maximum > 0) CopyBounded(output, maximum - 1, WriteValue(mask, value, formatId, maximum - 1));
+  if (maximum <= 0) return output;
+  const std::string text = UnlessMemoryRunsOut(
+      [&] { return WriteValue(mask, value, formatId, maximum - 1); }, std::string());
+  CopyBounded(output, maximum - 1, text);
   return output;
 }
 
 void FormatNumberWithMask(const char* section, double value, WORD formatId, char* output,
                           short maximum, bool ownNegativeSection) {
   if (maximum <= 0) return;
-  CopyBounded(output, maximum - 1,
-              WriteNumberSection(TextOrEmpty(section), value, formatId, ownNegativeSection));
+  const std::string text = UnlessMemoryRunsOut(
+      [&] { return WriteNumberSection(TextOrEmpty(section), value, formatId, ownNegativeSection); },
+      std::string());
+  CopyBounded(output, maximum - 1, text);
 }
 
 }  // namespace QzWUtil

@@ -15,22 +15,22 @@ std::string_view TakeSection(std::string_view& rest) {
   return section;
 }
 
-char CopySection(const char* mask, std::string_view MASKSECTIONS::*which, char* section) {
+char CopySection(const char* mask, std::string_view MASKSECTIONS::*which, char* section) noexcept {
   CopyBounded(section, kMaxMaskLength, SplitMask(TextOrEmpty(mask)).*which);
   return section[0];
 }
 
 }  // namespace
 
-char GetMaskFirstSection(const char* mask, char* section) {
+char GetMaskFirstSection(const char* mask, char* section) noexcept {
   return CopySection(mask, &MASKSECTIONS::First, section);
 }
 
-char GetMaskSecondSection(const char* mask, char* section) {
+char GetMaskSecondSection(const char* mask, char* section) noexcept {
   return CopySection(mask, &MASKSECTIONS::Second, section);
 }
 
-char GetMaskThirdSection(const char* mask, char* section) {
+char GetMaskThirdSection(const char* mask, char* section) noexcept {
   return CopySection(mask, &MASKSECTIONS::Third, section);
 }
 

@@ -13,10 +13,10 @@ inline constexpr size_t kMaxMaskLength = 31;
 inline constexpr char kMaskEscape = '\\';
 
 // Each copies one section, with its escapes, into a mask buffer and returns its first character:
-// 0 when the section is empty or missing.
-char GetMaskFirstSection(const char* mask, char* section);
-char GetMaskSecondSection(const char* mask, char* section);
-char GetMaskThirdSection(const char* mask, char* section);
+// 0 when the section is empty or missing. They need no memory.
+char GetMaskFirstSection(const char* mask, char* section) noexcept;
+char GetMaskSecondSection(const char* mask, char* section) noexcept;
+char GetMaskThirdSection(const char* mask, char* section) noexcept;
 
 // Views into a mask. A missing section is empty; those past the third are ignored.
 struct MASKSECTIONS {

@@ -1,7 +1,6 @@
 #include "utillib/format/sscc.h"
 
 #include <algorithm>
-#include <string>
 
 #include "corelib/text/bounded_copy.h"
 #include "utillib/format/gs1_numbers.h"
@@ -19,7 +18,7 @@ struct PLACE {
   short Width;
 };
 
-PLACE PlaceOf(SSCCFIELD field) {
+PLACE PlaceOf(SSCCFIELD field) noexcept {
   switch (field) {
     case SSCCFIELD::kFirstDigit: return {0, 1};
     case SSCCFIELD::kSecond: return {1, 2};
@@ -32,10 +31,11 @@ PLACE PlaceOf(SSCCFIELD field) {
 
 }  // namespace
 
-void FormatSsccText(short mode, std::string_view number, char* output) {
+void FormatSsccText(short mode, std::string_view number, char* output) noexcept {
   if (mode != kSsccPlain && mode != kSsccWithPrefix) return;
-  const std::string text = std::string(mode == kSsccWithPrefix ? kPrefix : "").append(number);
-  CopyBounded(output, text.size(), text);
+  const std::string_view prefix = mode == kSsccWithPrefix ? kPrefix : "";
+  CopyBounded(output + prefix.size(), number.size(), number);
+  prefix.copy(output, prefix.size());
 }
 
 bool HasSsccPrefix(std::string_view text) noexcept { return text.starts_with(kPrefix); }
@@ -50,15 +50,17 @@ void GetSsccDigits(SSCCFIELD field, std::string_view sscc, char* output) noexcep
   CopyBounded(output, width, sscc.substr(std::min(offset, sscc.size())));
 }
 
-void SetSsccDigits(SSCCFIELD field, char* sscc, std::string_view digits) {
-  std::string number(digits);
-  if (field != SSCCFIELD::kBody) {
-    const auto [offset, width] = PlaceOf(field);
-    number = sscc;
-    number.resize(kSsccLength, '0');
-    number.replace(offset, width, PadLeftWithZeros(digits, width));
-  }
-  CopyBounded(sscc, kSsccLength, WithGs1CheckDigit(number, kSsccLength));
+void SetSsccDigits(SSCCFIELD field, char* sscc, std::string_view digits) noexcept {
+  if (field == SSCCFIELD::kBody) return WriteWithGs1CheckDigit(sscc, digits, kSsccLength);
+
+  const auto [offset, width] = PlaceOf(field);
+  char number[kSsccLength + 1];
+  PadLeftWithZeros(number, "", kSsccLength);
+  std::string_view(sscc).copy(number, kSsccLength);
+  char fieldDigits[kSsccLength + 1];
+  PadLeftWithZeros(fieldDigits, digits, width);
+  std::copy_n(fieldDigits, width, number + offset);
+  WriteWithGs1CheckDigit(sscc, number, kSsccLength);
 }
 
 }  // namespace QzWUtil

@@ -6,6 +6,7 @@
 #include "utillib/format/locale_settings.h"
 #include "utillib/format/mask_decimals.h"
 #include "utillib/format/mask_sections.h"
+#include "utillib/format/memory_shortage.h"
 
 namespace QzWUtil {
 
@@ -67,7 +68,10 @@ void SetTimeFormats(const LOCALESETTINGS& settings) {
 }  // namespace
 
 void GetStandardFormat(short formatId, char* mask) {
-  CopyBounded(mask, kMaxMaskLength, CFORMATMANAGER::GetInstance()->GetFormat(formatId));
+  const std::string_view standard = UnlessMemoryRunsOut(
+      [&]() -> std::string_view { return CFORMATMANAGER::GetInstance()->GetFormat(formatId); },
+      std::string_view());
+  CopyBounded(mask, kMaxMaskLength, standard);
 }
 
 void SetStandardFormat(WORD formatId, const char* mask) {

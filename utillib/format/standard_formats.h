@@ -8,13 +8,16 @@
 
 namespace QzWUtil {
 
-// `mask` must hold 32 bytes; a longer mask is cut.
+// `mask` must hold 32 bytes; a longer mask is cut. When memory runs out before the first standard
+// mask is known, it gets the empty mask.
 void GetStandardFormat(short formatId, char* mask);
-// A null mask is the empty mask.
+// A null mask is the empty mask. When memory runs out, throws std::bad_alloc and keeps the mask it
+// had (see CFORMATMANAGER::SetFormat): a setter has no result that could tell.
 void SetStandardFormat(WORD formatId, const char* mask);
 
 // `mask` itself, or the standard mask of the format id when it is null, empty or "Standard". The
-// view of a standard mask lasts until that mask is replaced.
+// view of a standard mask lasts until that mask is replaced. Throws std::bad_alloc when memory
+// runs out before the first standard mask is known.
 std::string_view ResolveMask(const char* mask, short formatId);
 
 // A mask such as jj/mm/aa for a QzCore::DATEORDER, and the empty mask for any other number. The
@@ -29,6 +32,9 @@ std::string BuildOrderedDateMask(DWORD order, char separator, bool longYear);
 //   decimals, currencies     0.####        short dates  mm/jj/aa
 //   amounts, quantities      #,##0.00      long dates   mm/jj/aaaa
 //   time spans               hh:mm:ss      times        hh:mm:ssAM;hh:mm:ssPM
+//
+// When memory runs out, throws std::bad_alloc; the masks set until then stay, and a later call
+// sets them all again.
 void BuildLocaleFormats();
 // The same from any locale.
 void BuildFormatsFromLocale(LCID locale);

@@ -5,6 +5,7 @@
 #include "corelib/text/bounded_copy.h"
 #include "tests/support/fenced_buffer.h"
 #include "tests/support/testing.h"
+#include "tests/utillib/format/short_of_memory.h"
 #include "utillib/format/code128.h"
 
 using namespace QzWUtil;
@@ -98,4 +99,37 @@ TEST_CASE("a walk through any text ends at its NUL") {
   CHECK(GetNextGs1128Value(&position, &set) == 106);
   CHECK(GetNextGs1128Value(&position, &set) == 106);
   CHECK(position - text.Get() == 1);
+}
+
+TEST_CASE("when memory runs out, a barcode is not written") {
+  // The values of the walk above, in the font.
+  static constexpr std::string_view kGs1128Barcode =
+      "\xE2\xDC\xE3,BXnz,BX\xD1"
+      "7n\xE4";
+  CheckShortages({
+      {"EAN-13 in place", "590123412345", 17, [](char* b) { EncodeBarcode(kDirectiveEan13, 0, b); },
+       "):JKLCDO=VWXYZ\\:", "590123412345"},
+      {"Code 39 in place", "ABCDEFGHIJKLMNOP", 19,
+       [](char* b) { EncodeBarcode(kDirectiveCode39, 0, b); }, "*ABCDEFGHIJKLMNOP*",
+       "ABCDEFGHIJKLMNOP"},
+      {"GS1-128 in place", "0012345678901234567", 43,
+       [](char* b) { EncodeBarcode(kDirectiveGs1128, 0, b); }, kGs1128Barcode,
+       "0012345678901234567"},
+      {"EAN-13", "", 17,
+       [](char* b) {
+         b[EncodeEan13(':', 'A', 'K', '=', 'U', ':', '#', "5901234123457", b)] = '\0';
+       },
+       "):JKLCDO=VWXYZ\\:", ""},
+      {"EAN-8", "", 12,
+       [](char* b) { b[EncodeEan8(':', 'A', '=', 'U', ':', "96385074", b)] = '\0'; },
+       ":JGDI=ZU\\Y:", ""},
+      {"GS1-128", "", 43, [](char* b) { b[EncodeGs1128("0012345678901234567", b)] = '\0'; },
+       kGs1128Barcode, ""},
+      {"GS1-128 values", "", 8,
+       [](char* b) {
+         BYTE values[2 * 19 + 3];
+         WriteNumber(b, static_cast<long>(GetGs1128Values("0012345678901234567", values)));
+       },
+       "14", "0"},
+  });
 }

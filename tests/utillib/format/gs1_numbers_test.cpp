@@ -5,6 +5,7 @@
 #include "corelib/text/bounded_copy.h"
 #include "tests/support/fenced_buffer.h"
 #include "tests/support/testing.h"
+#include "tests/utillib/format/short_of_memory.h"
 #include "utillib/format/ean_prefixes.h"
 #include "utillib/format/sscc.h"
 
@@ -165,4 +166,36 @@ TEST_CASE("an embedded number has five digits, in the unit of its class") {
     CHECK(IsValidEan13(code));
     CHECK(GetEanEmbeddedNumber(code, c.unit) == doctest::Approx(c.readBack).epsilon(1e-12));
   }
+}
+
+TEST_CASE("when memory runs out, a number is not changed") {
+  // Texts of more than 15 characters, which a std::string keeps on the heap.
+  CheckShortages({
+      {"an EAN-13 completed", "5901234123450 and more", 23, [](char* b) { CompleteEan13(b, b); },
+       "5901234123457", "5901234123450 and more"},
+      {"an EAN-8 completed", "96385070 and more", 18, [](char* b) { CompleteEan8(b, b); },
+       "96385074", "96385070 and more"},
+      {"a check digit appended", "590123412345 and more", 22,
+       [](char* b) { AppendEan13CheckDigit(b, b); }, "5901234123457", "590123412345 and more"},
+      {"zeros before", "12", 21, [](char* b) { PadLeftWithZeros(b, b, 20); },
+       "00000000000000000012", "12"},
+      {"an SSCC with its prefix", "106141411234567897", 21,
+       [](char* b) { FormatSsccText(kSsccWithPrefix, b, b); }, "00106141411234567897",
+       "106141411234567897"},
+      {"an SSCC field", "", 19, [](char* b) { SetSsccDigits(SSCCFIELD::kFourth, b, "12345"); },
+       "000000000000123457", ""},
+      {"an SSCC body", "", 19,
+       [](char* b) { SetSsccDigits(SSCCFIELD::kBody, b, "10614141123456789"); },
+       "106141411234567897", ""},
+      {"a typed beginning", "9780306406150 and more", 23,
+       [](char* b) {
+         WriteNumber(b + 14, GetEanTextPrefixClass(b));
+         BuildEan13FromText(b, b);
+         b[13] = '|';
+       },
+       "9780306406157|1", "9780306406150 and more"},
+      {"an embedded number", "2112345999990", 14,
+       [](char* b) { SetEanEmbeddedNumber(b, EANUNIT::kWhole, 1e300); }, "2112345100005",
+       "2112345999990"},
+  });
 }

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <random>
 
 #include "corelib/time/date.h"
@@ -9,8 +10,13 @@
 #include "corelib/time/time_span.h"
 #include "tests/support/testing.h"
 #include "tests/utillib/format/masked.h"
+#include "tests/utillib/format/short_of_memory.h"
+#include "utillib/format/format_manager.h"
+#include "utillib/format/locale_settings.h"
 #include "utillib/format/mask_decimals.h"
 #include "utillib/format/mask_directive.h"
+#include "utillib/format/mask_sections.h"
+#include "utillib/format/standard_formats.h"
 
 using namespace QzCore;
 using namespace QzWUtil;
@@ -214,6 +220,96 @@ TEST_CASE("a result is cut to the maximum") {
                         maximum);
   }
   CHECK(untouched == '~');
+}
+
+TEST_CASE("when memory runs out, the engine gives the empty text and leaves a mask as it was") {
+  // Literal texts of more than 15 characters, which a std::string keeps on the heap.
+  const CREGISTEREDMODULE words(SampleModule());
+  CheckShortages({
+      {"a number", "~", 64,
+       [](char* b) {
+         const double value = -1234.5;
+         FormatWithMask("Total amount due: #,##0.00 EUR", &value, kFormatAmount, b, 64);
+       },
+       "Total amount due: -1,234.50 EUR", ""},
+      {"a number in words", "~", 64,
+       [](char* b) {
+         const double value = 21;
+         FormatWithMask("0/LV:FR", &value, kFormatDecimal, b, 64);
+       },
+       "Vingt et un", ""},
+      {"one section", "~", 64,
+       [](char* b) {
+         FormatNumberWithMask("0.00 and a long suffix", 2, kFormatDecimal, b, 64, false);
+       },
+       "2.00 and a long suffix", ""},
+      {"a text", "~", 64,
+       [](char* b) { FormatWithMask("@, then a long literal", "ABC", kFormatText, b, 64); },
+       "ABC, then a long literal", ""},
+      {"a barcode", "~", 64,
+       [](char* b) { FormatWithMask("@/EAN13", "590123412345", kFormatText, b, 64); },
+       "):JKLCDO=VWXYZ\\:", ""},
+      {"a date", "~", 64,
+       [](char* b) {
+         const CDATE date(5, 3, 2024);
+         FormatWithMask("jjjj jj mmmm aaaa", &date, kFormatLongDate, b, 64);
+       },
+       "mardi 05 mars 2024", ""},
+      {"a time span", "~", 64,
+       [](char* b) {
+         const CTIMESPAN span(0, 1, 30, 0);
+         FormatWithMask("hh:mm, quite a long gap", &span, kFormatTimeSpan, b, 64);
+       },
+       "01:30, quite a long gap", ""},
+      {"words", "~", 64,
+       [](char* b) {
+         FormatAmountInWords(kFormatDecimal, 21, 0, ',', kDirectiveNumberInWords, kLanguageFrench,
+                             b, 64);
+       },
+       "Vingt et un", ""},
+      {"the decimals", "", 8,
+       [](char* b) { WriteNumber(b, GetMaskDecimals("Total amount due: #,##0.000 EUR")); }, "3",
+       "0"},
+      {"the decimal point", "", 8,
+       [](char* b) { WriteNumber(b, FindMaskDecimalPoint("Total amount due: #,##0.00 EUR")); },
+       "23", "-1"},
+      {"the point itself", "", 8,
+       [](char* b) { *b = GetMaskDecimalPoint("Total amount due: #,##0.00 EUR"), b[1] = '\0'; },
+       ".", ""},
+      {"a new point", "Total amount due: #,##0.00 EUR", 32,
+       [](char* b) { SetMaskDecimalPoint(b, '*'); }, "Total amount due: #,##0*00 EUR",
+       "Total amount due: #,##0.00 EUR"},
+      {"more decimals", "Total amount due: #,##0.00 EUR", 32,
+       [](char* b) { SetMaskDecimals(b, 3); }, "Total amount due: #,##0.000 EUR",
+       "Total amount due: #,##0.00 EUR"},
+      {"the directive", "", 64,
+       [](char* b) {
+         char directive[kMaxMaskLength + 1];
+         char language[kMaxMaskLength + 1];
+         b[0] = GetMaskDirective("0.00/lm:francais de belgique", directive, language);
+         b[1] = '\0';
+         std::strcat(std::strcat(std::strcat(b, directive), "|"), language);
+       },
+       "LLM|FRANCAIS DE BELGIQUE", "|"},
+      {"a kind and a language", "", 8,
+       [](char* b) {
+         WriteNumber(b, 10 * ParseDirectiveKind("EAN13:francais de belgique") +
+                            ParseLanguageCode("EAN13:francais de belgique"));
+       },
+       "51", "0"},
+      {"a standard mask", "~", 32,
+       [](char* b) {
+         CFORMATMANAGER::DestroyInstance();
+         GetStandardFormat(kFormatAmount, b);
+       },
+       "", ""},
+      {"names", "", 64,
+       [](char* b) {
+         GetDayName(1, b);
+         GetMonthName(2, b + std::strlen(b));
+       },
+       "mardimars", ""},
+  });
 }
 
 TEST_CASE("arbitrary masks stay inside their buffers") {
