@@ -44,7 +44,10 @@ namespace QzWUtil {
 
 // `value` points at what the format id says; a null pointer or an unknown id gives the empty text.
 // `output` must hold `maximum` bytes, and is returned; nothing is written when that is 0 or less.
-// A longer result is cut, unless that would cut a barcode: it is then the empty text.
+// A longer result is cut, unless that would cut a barcode: it is then the empty text. So is the
+// barcode of a text of more than 255 characters, which would stand for its beginning only. A text
+// that a directive leaves as it is (an EAN directive over what is no EAN) is cut like any other.
+// When memory runs out, the result is the empty text.
 char* FormatWithMask(const char* mask, const void* value, WORD formatId, char* output,
                      short maximum);
 
@@ -56,7 +59,8 @@ inline char* FormatWithMaskShort(const char* mask, const void* value, WORD forma
 }
 
 // Writes a number with one section. With `ownNegativeSection` the section shows the sign itself,
-// and no minus sign is added. The format id gives the currency of an amount in words.
+// and no minus sign is added. The format id gives the currency of an amount in words. When memory
+// runs out, the result is the empty text.
 void FormatNumberWithMask(const char* section, double value, WORD formatId, char* output,
                           short maximum, bool ownNegativeSection);
 

@@ -162,6 +162,8 @@ TEST_CASE("text masks write barcodes") {
       {"[:,A,K,=,U,:]@", "963", "963"},
       {"[:,A,K,=,U]@", "96385074", "96385074"},
       {"[:,@", "963", ":,963"},
+      {"@/EAN13", "5901234123457 and some more text after it", "5901234123457 and some more tex"},
+      {"@", "5901234123457 and some more text after it", "5901234123457 and some more tex"},
   });
 }
 
@@ -170,6 +172,10 @@ TEST_CASE("a barcode is whole or absent") {
   CHECK(MaskedAt("@/C39", "ABC", kFormatText, 5) == "");
   CHECK(MaskedAt("@/C39", "ABCDEFGH", kFormatText, 5) == "");
   CHECK(MaskedAt("@/C39", std::string(256, 'A').c_str(), kFormatText, 1000) == "");
+  CHECK(MaskedAt("@/EAN128", std::string(256, 'A').c_str(), kFormatText, 1000) == "");
+  // What a directive leaves as it is, is no barcode.
+  CHECK(MaskedAt("@/EAN8", std::string(256, 'A').c_str(), kFormatText, 1000) ==
+        std::string(256, 'A'));
   CHECK(MaskedAt("[:,A,K,=,U,:]end", "96385074", kFormatText, 12) == ":JGDI=ZU\\Y:");
   CHECK(MaskedAt("[:,A,K,=,U,:]end", "96385074", kFormatText, 11) == "");
 }
