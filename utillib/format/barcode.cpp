@@ -33,8 +33,9 @@ size_t WriteEanSymbols(const EANFONT& font, std::string_view digits, char* outpu
     const char first = digits.front();
     digits.remove_prefix(1);
     leftSets = kLeftSets[DigitValue(first)];
-    if (font.LeadingBase != 0)
+    if (font.LeadingBase != 0) {
       *symbol++ = Symbol(font.LeadingBase, first < '4' ? first : first + 1);
+    }
   }
   *symbol++ = font.LeftGuard;
   for (size_t i = 0; i < leftSets.size(); ++i) {

@@ -1,5 +1,6 @@
 // Texts as the characters of a barcode font, one for each symbol: printed in that font, they draw
-// the bars.
+// the bars. A function that returns a std::string throws std::bad_alloc when memory runs out; the
+// others do not throw.
 #pragma once
 
 #include <string>
@@ -19,13 +20,13 @@ inline constexpr size_t kMaxBarcodeText = 255;
 // Any other kind, and a text that is no such EAN, give the text unchanged.
 std::string EncodeBarcode(DIRECTIVEKIND kind, std::string_view text);
 
-// Whether EncodeBarcode turns the text into a barcode, rather than give it unchanged.
-bool IsBarcodeText(DIRECTIVEKIND kind, std::string_view text) noexcept;
-
 // The same in place; the language is not used. `text` must have room for the result and its NUL:
 // length + 3 bytes for Code 39, 12 for EAN-8, 17 for EAN-13, 2 x length + 5 for GS1-128. When
 // memory runs out, the text stays as it is.
 void EncodeBarcode(DIRECTIVEKIND kind, short language, char* text);
+
+// Whether EncodeBarcode turns the text into a barcode, rather than give it unchanged.
+bool IsBarcodeText(DIRECTIVEKIND kind, std::string_view text) noexcept;
 
 inline constexpr size_t kEncodedEan8Length = 11;
 inline constexpr size_t kMaxEncodedEan13Length = 16;

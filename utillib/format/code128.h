@@ -32,7 +32,7 @@ BYTE GetCode128CheckValue(const BYTE* values, size_t count) noexcept;
 size_t GetGs1128Values(const char* text, BYTE* values) noexcept;
 
 // The font characters of those symbols and of the stop symbol, which stands alone for a text that
-// is not encodable.
+// is not encodable. Throws std::bad_alloc when memory runs out.
 std::string EncodeGs1128(const char* text);
 // Returns their number, and writes no NUL. `output` must hold 2 x length + 4 bytes, and may be the
 // text's own buffer. When memory runs out, nothing is written and the result is 0.
