@@ -1,7 +1,10 @@
 #include "corelib/platform/exception_runtime.h"
 
 #include <cxxabi.h>
+#include <unwind.h>
 
+#include <algorithm>
+#include <cstring>
 #include <span>
 
 #include "corelib/platform/windows.h"
@@ -28,7 +31,91 @@ void __freeres() noexcept;
 namespace QzCore {
 namespace {
 
+// The runtime's header of a C++ exception, which lies just before the thrown object, in the layout
+// of its ABI for this processor, up to the unwinder's header that ends it. That of a dependent
+// exception (std::rethrow_exception) is the same in the fields read here.
+struct CXXHEADER {
+  void* Type;
+  void* Destroy;
+  void* UnexpectedHandler;
+  void* TerminateHandler;
+  CXXHEADER* NextHandled;
+  int Handlers;  // negated while the exception is rethrown
+  int HandlerSwitchValue;
+  const void* ActionRecord;
+  const void* LanguageSpecificData;
+  void* CatchTemp;
+  void* AdjustedPointer;
+};
+
+// Only where the unwinder's header lies. The runtime's allocations give it 8 bytes of alignment,
+// not the 16 that its declaration asks for, so it is never read through its type.
+struct CXXEXCEPTION {
+  CXXHEADER Header;
+  _Unwind_Exception Unwinding;
+};
+constexpr size_t kUnwindingOffset = offsetof(CXXEXCEPTION, Unwinding);
+
+// "GNUCC++" and a last byte that is 0, or 1 for a dependent exception.
+constexpr _Unwind_Exception_Class kCxxClassPrefix = 0x474E5543432B2B;
+
+bool IsCxx(const _Unwind_Exception* exception) {
+  _Unwind_Exception_Class exceptionClass;
+  std::memcpy(&exceptionClass, exception, sizeof exceptionClass);
+  return exceptionClass >> 8 == kCxxClassPrefix;
+}
+
+CXXHEADER* HeaderOf(_Unwind_Exception* exception) {
+  return reinterpret_cast<CXXHEADER*>(reinterpret_cast<BYTE*>(exception) - kUnwindingOffset);
+}
+
+_Unwind_Exception* UnwindingOf(CXXHEADER* header) {
+  return reinterpret_cast<_Unwind_Exception*>(reinterpret_cast<BYTE*>(header) + kUnwindingOffset);
+}
+
+// The runtime keeps no next for an exception of another language: it is handled alone.
+CXXHEADER* NextHandled(CXXHEADER* handled) {
+  return IsCxx(UnwindingOf(handled)) ? handled->NextHandled : nullptr;
+}
+
+// The exceptions that a thread has thrown and not yet caught, outermost first. One thrown while
+// another is being unwound is caught before the unwinding goes on, so they come and go as a stack.
+struct UNWINDLOG {
+  static constexpr unsigned int kCapacity = 16;
+  _Unwind_Exception* Exceptions[kCapacity];
+  unsigned int Count;
+};
+
 [[gnu::section(".tls$QZ")]] EXCEPTIONSTATE exceptionStateTemplate = {};
+[[gnu::section(".tls$QZ")]] UNWINDLOG unwindLogTemplate = {};
+
+// The calling thread's copy of a variable of this module's thread storage.
+template <class VARIABLE>
+VARIABLE& ThreadCopy(VARIABLE& variable) noexcept {
+  BYTE** threadBlocks;
+  asm("movl %%fs:0x2C, %0" : "=r"(threadBlocks));
+  const DWORD offset = reinterpret_cast<DWORD>(&variable) - _tls_used.StartAddressOfRawData;
+  return *reinterpret_cast<VARIABLE*>(threadBlocks[_tls_index] + offset);
+}
+
+void NoteThrown(_Unwind_Exception* exception) {
+  // A rethrown exception stays on the list of those being handled; that is where it is looked for.
+  if (!IsCxx(exception) || HeaderOf(exception)->Handlers != 0) return;
+  UNWINDLOG& log = ThreadCopy(unwindLogTemplate);
+  if (log.Count < UNWINDLOG::kCapacity) log.Exceptions[log.Count++] = exception;
+}
+
+// Also drops the exceptions thrown after it that are still noted: a structured exception handled
+// outside any guard may have cut them short.
+void NoteCaught(const _Unwind_Exception* exception) {
+  UNWINDLOG& log = ThreadCopy(unwindLogTemplate);
+  for (unsigned int i = log.Count; i-- > 0;) {
+    if (log.Exceptions[i] == exception) {
+      log.Count = i;
+      return;
+    }
+  }
+}
 
 // At each load the runtime sets 18 KB aside, to throw with when memory has run out, and it does not
 // give them back by itself. Being built first, this is destroyed after anything that could throw.
@@ -51,12 +138,42 @@ const void* FindUnwindTables() {
 
 }  // namespace
 
-EXCEPTIONSTATE& GetExceptionState() noexcept {
-  BYTE** threadBlocks;
-  asm("movl %%fs:0x2C, %0" : "=r"(threadBlocks));
-  const DWORD offset =
-      reinterpret_cast<DWORD>(&exceptionStateTemplate) - _tls_used.StartAddressOfRawData;
-  return *reinterpret_cast<EXCEPTIONSTATE*>(threadBlocks[_tls_index] + offset);
+EXCEPTIONSTATE& GetExceptionState() noexcept { return ThreadCopy(exceptionStateTemplate); }
+
+CEXCEPTIONSTATEMARK::CEXCEPTIONSTATEMARK() noexcept
+    : State(GetExceptionState()), Handlers(0), Unwound(ThreadCopy(unwindLogTemplate).Count) {
+  auto* const innermost = static_cast<CXXHEADER*>(State.Handled);
+  if (innermost && IsCxx(UnwindingOf(innermost))) Handlers = innermost->Handlers;
+}
+
+void CEXCEPTIONSTATEMARK::GoBack() const noexcept {
+  EXCEPTIONSTATE& state = GetExceptionState();
+  UNWINDLOG& log = ThreadCopy(unwindLogTemplate);
+  auto* const innermost = static_cast<CXXHEADER*>(State.Handled);
+
+  // Those caught since lie above the innermost one of the mark. Should it not be found below them,
+  // the list is in a state that no handler leaves, and nothing on it is freed.
+  auto* handled = static_cast<CXXHEADER*>(state.Handled);
+  CXXHEADER* below = handled;
+  while (below && below != innermost) below = NextHandled(below);
+  if (below != innermost) handled = innermost;
+
+  _Unwind_Exception* unwound[UNWINDLOG::kCapacity];
+  const unsigned int first = std::min(Unwound, log.Count);
+  const unsigned int unwoundCount = log.Count - first;
+  std::copy_n(log.Exceptions + first, unwoundCount, unwound);
+
+  // Back first: the destructors below may throw and catch exceptions of their own.
+  state = State;
+  if (innermost && IsCxx(UnwindingOf(innermost))) innermost->Handlers = Handlers;
+  log.Count = first;
+
+  while (handled != innermost) {
+    CXXHEADER* const next = NextHandled(handled);
+    _Unwind_DeleteException(UnwindingOf(handled));
+    handled = next;
+  }
+  for (unsigned int i = unwoundCount; i-- > 0;) _Unwind_DeleteException(unwound[i]);
 }
 
 CUNWINDTABLES::CUNWINDTABLES() noexcept : Tables(FindUnwindTables()) {
@@ -81,3 +198,25 @@ __cxa_eh_globals* __cxa_get_globals() noexcept {
 __cxa_eh_globals* __cxa_get_globals_fast() noexcept { return __cxa_get_globals(); }
 
 }  // namespace __cxxabiv1
+
+// Where the runtime starts to unwind a new exception (a throw, std::rethrow_exception) and where it
+// stops (the start of a handler): see CEXCEPTIONSTATEMARK.
+extern "C" {
+
+_Unwind_Reason_Code __real__Unwind_RaiseException(_Unwind_Exception* exception);
+void* __real___cxa_begin_catch(void* exception) noexcept;
+
+_Unwind_Reason_Code __wrap__Unwind_RaiseException(_Unwind_Exception* exception) {
+  QzCore::NoteThrown(exception);
+  const _Unwind_Reason_Code reason = __real__Unwind_RaiseException(exception);
+  // No handler wants it; the caller ends the process.
+  QzCore::NoteCaught(exception);
+  return reason;
+}
+
+void* __wrap___cxa_begin_catch(void* exception) noexcept {
+  QzCore::NoteCaught(static_cast<const _Unwind_Exception*>(exception));
+  return __real___cxa_begin_catch(exception);
+}
+
+}  // extern "C"

@@ -14,6 +14,34 @@ struct EXCEPTIONSTATE {
 // module, which a library loaded with LoadLibrary gets from Windows Vista on.
 EXCEPTIONSTATE& GetExceptionState() noexcept;
 
+// The calling thread's exception state at one moment, to go back to after a structured exception
+// has cut short what the C++ runtime was doing since: a handler that ran, or an unwinding.
+//
+// Going back destroys and frees the exceptions that were caught since and whose handlers are cut
+// short, and those thrown since that were still being unwound, each as the end of its last handler
+// would: one that a std::exception_ptr still holds stays alive. The exceptions that were being
+// handled or unwound at the moment itself are left to their owners, as they were.
+//
+// To know which exceptions are being unwound, every module and program that links QzCore watches
+// the runtime's throws and catches: it is linked with the options
+// -Wl,--wrap=_Unwind_RaiseException,--wrap=__cxa_begin_catch, which the library's CMake target
+// passes on. A thread keeps track of at most 16 exceptions being unwound at once; one further in
+// is not freed after a fault.
+class CEXCEPTIONSTATEMARK {
+ public:
+  CEXCEPTIONSTATEMARK() noexcept;
+  CEXCEPTIONSTATEMARK(const CEXCEPTIONSTATEMARK&) = delete;
+  CEXCEPTIONSTATEMARK& operator=(const CEXCEPTIONSTATEMARK&) = delete;
+
+  // On the thread that made the mark, in a scope that the mark's scope contains.
+  void GoBack() const noexcept;
+
+ private:
+  EXCEPTIONSTATE State;
+  int Handlers;  // of the innermost exception being handled
+  unsigned int Unwound;
+};
+
 // Keeps this module's unwind tables registered with this module's own unwinder.
 //
 // When the host has GCC's shared runtime loaded, the start-up code hands the tables to that copy

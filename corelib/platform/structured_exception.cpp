@@ -87,12 +87,13 @@ CSETRANSLATORGUARD::CSETRANSLATORGUARD(SETRANSLATOR translator) noexcept
 }
 
 void CSETRANSLATORGUARD::Run(CACTIONREF body) {
-  const EXCEPTIONSTATE before = GetExceptionState();
+  const CEXCEPTIONSTATEMARK before;
   if (RunsToItsEnd(body)) return;
 
   // A fault in a handler, or in a destructor during unwinding, abandons a C++ exception. Left on
-  // the runtime's books, it would be taken for the one that our caller is handling.
-  GetExceptionState() = before;
+  // the runtime's books, it would be taken for the one that our caller is handling, and its memory
+  // would be lost.
+  before.GoBack();
 
   // The overflow used up the stack's guard page. Without a new one, the next would end the host.
   if (Record.ExceptionCode == EXCEPTION_STACK_OVERFLOW) _resetstkoflw();

@@ -2,6 +2,8 @@
 
 #include <comdef.h>
 
+#include <cstring>
+#include <exception>
 #include <ios>
 #include <stdexcept>
 #include <typeinfo>
@@ -9,6 +11,7 @@
 #include "corelib/failure/raise.h"
 #include "corelib/platform/structured_exception.h"
 #include "tests/support/faults.h"
+#include "tests/support/live_blocks.h"
 #include "tests/support/testing.h"
 
 using namespace QzCore;
@@ -31,6 +34,35 @@ class CHOSTFRAME : CSEHFRAME {
     return ExceptionContinueExecution;
   }
 };
+
+constexpr int kFaultedCalls = 2000;
+
+char* volatile leakedBlock;
+
+// The fault that the bodies below end in.
+void (*Fault)();
+
+struct CFAULTING {
+  ~CFAULTING() { Fault(); }
+};
+
+// A block for the record, one for its text.
+void RaiseWithOwnText() { RaiseWithText(7, "abandoned"); }
+
+// Raises and catches while another exception may be unwound, and faults in between.
+struct CRAISINGINSIDE {
+  ~CRAISINGINSIDE() {
+    try {
+      const CFAULTING local;
+      RaiseWithOwnText();
+    } catch (const FAILINFO&) {
+    }
+  }
+};
+
+bool HasText(const FAILINFO& failure, const char* text) {
+  return failure.GetMessageText() && std::strcmp(failure.GetMessageText(), text) == 0;
+}
 
 }  // namespace
 
@@ -158,5 +190,182 @@ TEST_CASE("TryFinally cleans up once, however the body ends") {
     int cleanups = 0;
     Guard([&] { TryFinally(body, [&] { ++cleanups; }); });
     CHECK(cleanups == 1);
+  }
+}
+
+TEST_CASE("a fault frees the C++ exceptions that it cuts short") {
+  // The counter sees a block that is not given back.
+  CHECK(BlocksLeftBy(3, [] { leakedBlock = new char; }) == 3);
+
+  // An exception that outlives the guard, and whose copies inside it are cut short.
+  static std::exception_ptr kept;
+  void (*const bodies[])() = {
+      // in a handler
+      [] {
+        try {
+          RaiseWithOwnText();
+        } catch (const FAILINFO&) {
+          Fault();
+        }
+      },
+      // in a destructor during the unwinding
+      [] {
+        const CFAULTING local;
+        RaiseWithOwnText();
+      },
+      // in a handler of the same exception, rethrown
+      [] {
+        try {
+          RaiseWithOwnText();
+        } catch (...) {
+          try {
+            throw;
+          } catch (...) {
+            Fault();
+          }
+        }
+      },
+      // during the unwinding of a rethrow
+      [] {
+        try {
+          RaiseWithOwnText();
+        } catch (...) {
+          const CFAULTING local;
+          throw;
+        }
+      },
+      // in a handler inside the handler of another
+      [] {
+        try {
+          RaiseWithOwnText();
+        } catch (...) {
+          try {
+            RaiseWithOwnText();
+          } catch (...) {
+            Fault();
+          }
+        }
+      },
+      // with two exceptions being unwound
+      [] {
+        const CRAISINGINSIDE local;
+        RaiseWithOwnText();
+      },
+      // in a handler of the kept exception
+      [] {
+        try {
+          std::rethrow_exception(kept);
+        } catch (...) {
+          Fault();
+        }
+      },
+      // during the unwinding of the kept exception
+      [] {
+        const CFAULTING local;
+        std::rethrow_exception(kept);
+      },
+      // in a handler, of an exception that is kept from there on
+      [] {
+        try {
+          RaiseWithText(7, "kept");
+        } catch (...) {
+          kept = std::current_exception();
+          Fault();
+        }
+      },
+  };
+  const auto keptIsWhole = [] {
+    try {
+      std::rethrow_exception(kept);
+    } catch (const FAILINFO& failure) {
+      return HasText(failure, "kept");
+    }
+  };
+  for (auto* fault : {FaultInOwnCode, RaiseAccessViolation}) {
+    Fault = fault;
+    for (size_t i = 0; i < std::size(bodies); ++i) {
+      CAPTURE(fault == RaiseAccessViolation);
+      CAPTURE(i);
+      bool whole = true;
+      const long left = BlocksLeftBy(kFaultedCalls, [&] {
+        try {
+          RaiseWithText(7, "kept");
+        } catch (...) {
+          kept = std::current_exception();
+        }
+        whole &= Guard(bodies[i]).GetCode() == -3005;
+        whole &= keptIsWhole();
+        kept = nullptr;
+      });
+      CHECK(left == 0);
+      CHECK(whole);
+      CHECK(std::uncaught_exceptions() == 0);
+      CHECK(!std::current_exception());
+    }
+  }
+}
+
+TEST_CASE("a fault inside a nested guard leaves the exception of the outer one whole") {
+  struct CGUARDING {
+    void (*Body)();
+    ~CGUARDING() { Guard(Body); }
+  };
+  void (*const ownBodies[])() = {
+      [] {
+        try {
+          RaiseWithOwnText();
+        } catch (const FAILINFO&) {
+          Fault();
+        }
+      },
+      [] {
+        const CFAULTING local;
+        RaiseWithOwnText();
+      },
+  };
+  // These take up the exception that the outer guard's body is handling.
+  void (*const rethrowingBodies[])() = {
+      [] {
+        const CFAULTING local;
+        throw;
+      },
+      [] {
+        try {
+          throw;
+        } catch (...) {
+          Fault();
+        }
+      },
+  };
+  const auto check = [](auto outerBody) {
+    bool whole = true;
+    const long left = BlocksLeftBy(kFaultedCalls, [&] {
+      const FAILINFO outer = Guard(outerBody);
+      whole &= outer.GetCode() == 7 && HasText(outer, "outer");
+    });
+    CHECK(left == 0);
+    CHECK(whole);
+    CHECK(std::uncaught_exceptions() == 0);
+  };
+  for (auto* fault : {FaultInOwnCode, RaiseAccessViolation}) {
+    Fault = fault;
+    CAPTURE(fault == RaiseAccessViolation);
+    for (auto* inner : ownBodies) {
+      // The outer exception is being unwound.
+      check([inner] {
+        const CGUARDING local{inner};
+        RaiseWithText(7, "outer");
+      });
+    }
+    for (auto* inner : {ownBodies[0], ownBodies[1], rethrowingBodies[0], rethrowingBodies[1]}) {
+      // The outer exception is in its handler.
+      check([inner] {
+        try {
+          RaiseWithText(7, "outer");
+        } catch (const FAILINFO& failure) {
+          if (Guard(inner).GetCode() == -3005 && HasText(failure, "outer")) throw;
+        }
+      });
+    }
   }
 }
