@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "corelib/platform/structured_exception.h"
+
 namespace QzCore {
 
 bool CKEYSERIALIZABLECOLCOREIMPL::Contains(const CKEYSERIALIZABLE* child) const {
@@ -10,10 +12,16 @@ bool CKEYSERIALIZABLECOLCOREIMPL::Contains(const CKEYSERIALIZABLE* child) const 
 
 template <class ACTION>
 void CKEYSERIALIZABLECOLCOREIMPL::ForEachChild(const ACTION& action) {
-  // Over a copy: a child may add and remove children.
-  for (CKEYSERIALIZABLE* const child : std::vector(Children)) {
-    if (Contains(child)) action(child);
-  }
+  // Over a copy: a child may add and remove children. A fault in a child skips the copy's
+  // destructor, so its memory is given back in a TryFinally.
+  std::vector<CKEYSERIALIZABLE*> copy(Children);
+  TryFinally(
+      [&] {
+        for (CKEYSERIALIZABLE* const child : copy) {
+          if (Contains(child)) action(child);
+        }
+      },
+      [&] { std::vector<CKEYSERIALIZABLE*>().swap(copy); });
 }
 
 void CKEYSERIALIZABLECOLCOREIMPL::Read(CKEYREADER* reader) {

@@ -2,7 +2,10 @@
 
 #include <functional>
 
+#include "corelib/failure/guard.h"
 #include "corelib/failure/raise.h"
+#include "tests/support/faults.h"
+#include "tests/support/live_blocks.h"
 #include "tests/support/testing.h"
 
 using namespace QzCore;
@@ -64,4 +67,34 @@ TEST_CASE_FIXTURE(CFAMILY, "a child may change the collection while it is loaded
   Collection.Load(nullptr);
   Collection.Save(nullptr);
   CHECK(Log == "readA afterA readB afterB writeB writeD ");
+}
+
+TEST_CASE("a child's fault leaves none of the collection's memory behind") {
+  struct CFAULTINGCHILD : CKEYSERIALIZABLE {
+    explicit CFAULTINGCHILD(void (*fault)()) : Fault(fault) {}
+    void Read(CKEYREADER*) override { Fault(); }
+    void Write(CKEYWRITER*) override { Fault(); }
+    void AfterRead() override {}
+    void (*Fault)();
+  };
+  struct CQUIETCHILD : CKEYSERIALIZABLE {
+    void Read(CKEYREADER*) override {}
+    void Write(CKEYWRITER*) override {}
+    void AfterRead() override {}
+  };
+  for (auto* fault : {FaultInOwnCode, RaiseAccessViolation}) {
+    CAPTURE(fault == RaiseAccessViolation);
+    CQUIETCHILD quiet;
+    CFAULTINGCHILD faulting(fault);
+    CKEYSERIALIZABLECOL collection;
+    collection.Add(&quiet);
+    collection.Add(&faulting);
+    bool failed = true;
+    const long left = BlocksLeftBy(2000, [&] {
+      failed &= Guard([&] { collection.Load(nullptr); }).GetCode() == -3005;
+      failed &= Guard([&] { collection.Save(nullptr); }).GetCode() == -3005;
+    });
+    CHECK(left == 0);
+    CHECK(failed);
+  }
 }
