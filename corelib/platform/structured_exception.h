@@ -44,7 +44,8 @@ class CSETRANSLATORGUARD : private CSEHFRAME {
   explicit CSETRANSLATORGUARD(SETRANSLATOR translator) noexcept;
 
   // Runs `body`. A structured exception that nothing inside it handles comes out of this call as
-  // what the translator throws.
+  // what the translator throws. The C++ exceptions that it cut short inside `body`, in a handler
+  // or being unwound, are destroyed and freed before that; the caller's own are left as they were.
   void Run(CACTIONREF body);
 
  private:
