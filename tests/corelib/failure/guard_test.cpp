@@ -337,7 +337,9 @@ TEST_CASE("a fault inside a nested guard leaves the exception of the outer one w
         }
       },
   };
-  const auto check = [](auto outerBody) {
+  int row = 0;
+  const auto check = [&row](auto outerBody) {
+    CAPTURE(++row);
     bool whole = true;
     const long left = BlocksLeftBy(kFaultedCalls, [&] {
       const FAILINFO outer = Guard(outerBody);
