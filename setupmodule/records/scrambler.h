@@ -10,5 +10,7 @@
 void ScrambleRecord(void* buffer, DWORD length);
 void UnscrambleRecord(void* buffer, DWORD length);
 
-// The state after `state`: Park and Miller's minimal standard generator.
+// The state after `state`: Park and Miller's minimal standard generator, in Schrage's form. The
+// scrambled bytes can lead the state to 2^31 - 1, and it then stays 2^31 - 1 (where
+// state * 16807 modulo 2^31 - 1 would give 0).
 long NextScramblerValue(long state);

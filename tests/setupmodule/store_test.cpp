@@ -54,6 +54,7 @@ HANDLE WINAPI CreateFileHonouringReadOnly(const char* path, DWORD access, DWORD 
 
 TEST_CASE_FIXTURE(CINSTALLATION, "a first installation writes the very bytes of the format" *
                                      doctest::skip(!kDefaultScrambler)) {
+  // The headers of the vectors lead the scrambler's state through 2^31 - 1.
   for (const char* path : kMedia) WriteBytes(path, Vector(path, "before"));
   const FILES before = ReadAllFiles();
   REQUIRE(Load() == 1);
@@ -342,6 +343,8 @@ TEST_CASE("the generator is Park and Miller's") {
   long state = 1;
   for (int i = 0; i < 10000; ++i) state = NextScramblerValue(state);
   CHECK(state == 1043618065);  // the value that they published
+  // 16807 x 2836 - 2836 x 16807 = 0, which is not positive: 2^31 - 1 stays where it is.
+  CHECK(NextScramblerValue(2147483647) == 2147483647);
   CHECK(NextScramblerValue(0) ==
         NextScramblerValue(static_cast<long>(SETUPMODULE_SCRAMBLER_RESTART)));
 }

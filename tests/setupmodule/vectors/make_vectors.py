@@ -27,12 +27,29 @@ WRITE_COUNT = ("product", 53)
 UNCONVERTED = ("company", 349)
 
 
+MODULUS = 2**31 - 1
+# The header's first letters lead the state to MODULUS, where the generator stays. Taken as the plain
+# product state * 16807 % MODULUS, it would go to 0 there instead.
+HEADER = "sFsRkb"
+
+
+def next_state(state):
+    """Schrage's steps, as the library takes them. The state is never negative here, so Python's
+    floor division gives the same quotient as C's truncating one."""
+    assert state >= 0
+    quotient, remainder = divmod(state or 0x1A3C5E79, 127773)
+    state = 16807 * remainder - 2836 * quotient
+    return state if state > 0 else state + MODULUS
+
+
 def scramble(plain):
-    state, scrambled = 0x2F6B1D35, bytearray()
+    state, scrambled, states = 0x2F6B1D35, bytearray(), []
     for byte in plain:
-        state = (state or 0x1A3C5E79) * 16807 % (2**31 - 1)
+        state = next_state(state)
+        states.append(state)
         scrambled.append(byte ^ (state >> 16 & 0xFF))
         state ^= scrambled[-1]
+    assert MODULUS in states, "the header no longer leads the state through 2^31 - 1"
     return scrambled
 
 
@@ -46,6 +63,8 @@ def record(name, after):
         place, capacity = (name, len(data)), size - 1
         control = CONTROL_AT_OFFSET[name].get(len(data))
         text = typed(control, capacity) if after and control else "è" * capacity
+        if not data:
+            text = (HEADER + text)[:capacity]
         if place == WRITE_COUNT:
             text = "1042" if after else "1041"
         if place == UNCONVERTED:
