@@ -50,6 +50,25 @@ HANDLE WINAPI CreateFileHonouringReadOnly(const char* path, DWORD access, DWORD 
   return INVALID_HANDLE_VALUE;
 }
 
+// Windows may count a write as an access, and show it in the file's last access time; Wine leaves
+// that time alone. This does what Windows may do, so that a time left unrestored shows.
+BOOL WINAPI WriteFileAsAnAccess(HANDLE file, const void* bytes, DWORD count, DWORD* done,
+                                OVERLAPPED* overlapped) {
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  return WriteFile(file, bytes, count, done, overlapped) &&
+         SetFileTime(file, nullptr, &now, nullptr);
+}
+
+// The creation times handed back to the files, in the order of the calls.
+std::vector<FILETIME> restoredCreationTimes;
+
+BOOL WINAPI SetFileTimeNoted(HANDLE file, const FILETIME* created, const FILETIME* accessed,
+                             const FILETIME* written) {
+  restoredCreationTimes.push_back(created ? *created : FILETIME{});
+  return SetFileTime(file, created, accessed, written);
+}
+
 }  // namespace
 
 TEST_CASE_FIXTURE(CINSTALLATION, "a first installation writes the very bytes of the format" *
@@ -86,20 +105,39 @@ TEST_CASE_FIXTURE(CINSTALLATION, "what nobody typed survives: spare bytes, the t
         "abspare");
   Patch(kMedia[kCompany], 349, std::string(21, 'é'));  // Field14, without a NUL
   WriteBytes(path, std::string(sizeof(CompanyRecord), '\0') + "tail");
-  const FILETIME past = {0, 29'000'000};
-  CFILE file;
-  REQUIRE(file.Open(path, kFileUpdateExclusive));
-  REQUIRE(SetFileTime(file.Get(), nullptr, nullptr, &past));
-  file.Close();
 
   REQUIRE(Load() == 1);
   CHECK(Get(14) == std::string(20, 'é'));
-  CHECK(Prepare() == 1);
-  CHECK(PersoClose() == 1);
+  CHECK(Prepare() == 1);  // which reads the destinations, and so may touch their access times
 
-  WIN32_FILE_ATTRIBUTE_DATA attributes;
-  REQUIRE(GetFileAttributesExA(path, GetFileExInfoStandard, &attributes));
-  CHECK(CompareFileTime(&attributes.ftLastWriteTime, &past) == 0);
+  const FILETIME accessed = {0, 28'000'000};
+  const FILETIME written = {0, 29'000'000};
+  std::vector<FILETIME> created;
+  for (const char* destination : kInstalled) {
+    CFILE file;
+    REQUIRE(file.Open(destination, kFileUpdateExclusive));
+    REQUIRE(SetFileTime(file.Get(), nullptr, &accessed, &written));
+    created.emplace_back();
+    REQUIRE(GetFileTime(file.Get(), &created.back(), nullptr, nullptr));
+  }
+  restoredCreationTimes.clear();
+  {
+    const CIMPORTHOOK hooks[] = {{Module, "WriteFile", WriteFileAsAnAccess},
+                                 {Module, "SetFileTime", SetFileTimeNoted}};
+    CHECK(PersoClose() == 1);
+  }
+
+  // Wine keeps no creation time that it is given, so what the files show after the write is
+  // checked for the other two times only, and the creation time where it is handed back.
+  for (size_t i = 0; i < std::size(kInstalled); ++i) {
+    CAPTURE(kInstalled[i]);
+    WIN32_FILE_ATTRIBUTE_DATA attributes;
+    REQUIRE(GetFileAttributesExA(kInstalled[i], GetFileExInfoStandard, &attributes));
+    CHECK(CompareFileTime(&attributes.ftLastAccessTime, &accessed) == 0);
+    CHECK(CompareFileTime(&attributes.ftLastWriteTime, &written) == 0);
+    REQUIRE(i < restoredCreationTimes.size());
+    CHECK(CompareFileTime(&restoredCreationTimes[i], &created[i]) == 0);
+  }
   CHECK((ReadBytes(path) == ReadBytes(kMedia[kCompany]) + "tail"));
 }
 
