@@ -34,8 +34,8 @@ HEADER = "sFsRkb"
 
 
 def next_state(state):
-    """Schrage's steps, as the library takes them. The state is never negative here, so Python's
-    floor division gives the same quotient as C's truncating one."""
+    """The format's step: Schrage's form, whose result is raised by MODULUS when it is 0 or less.
+    The state is never negative here, so floor division gives the same quotient as truncation."""
     assert state >= 0
     quotient, remainder = divmod(state or 0x1A3C5E79, 127773)
     state = 16807 * remainder - 2836 * quotient
