@@ -33,6 +33,24 @@ constexpr long kEpochWeekDay = 4;  // a Friday
 constexpr long kLowestDayNumber = CountDays(1, 1, SHRT_MIN) - kEpoch;
 constexpr long kHighestDayNumber = CountDays(31, 12, SHRT_MAX) - kEpoch;
 
+// A month outside 1 to 12 counts as the nearer of them.
+constexpr long DayNumberOf(long day, long month, long year) {
+  return CountDays(day, std::clamp<long>(month, 1, 12), year) - kEpoch;
+}
+
+struct MONTHOFYEAR {
+  long long Month;
+  long long Year;
+};
+
+// Moves on by whole months. A month out of range comes in by one year at most, so that month 13
+// plus one is February of the next year.
+constexpr MONTHOFYEAR ShiftMonths(long long month, long long year, long long months) {
+  const long long shifted = month + months % 12;
+  const long long carry = (shifted > 12) - (shifted < 1);
+  return {shifted - 12 * carry, year + months / 12 + carry};
+}
+
 }  // namespace
 
 CDATE CDATE::Today() { return FromSystemTime(ReadLocalClock()); }
@@ -92,9 +110,7 @@ WORD CDATE::GetDayOfYear() const {
   return IsValid() ? static_cast<WORD>(*this - StartOfYear(*this) + 1) : 0;
 }
 
-long CDATE::GetDayNumber() const {
-  return CountDays(Day, std::clamp<long>(Month, 1, 12), Year) - kEpoch;
-}
+long CDATE::GetDayNumber() const { return DayNumberOf(Day, Month, Year); }
 
 void CDATE::SetDayNumber(long dayNumber) {
   // In quarters of a day, all centuries are equally long, and so are the years of a century.
@@ -120,13 +136,11 @@ CDATE& CDATE::MoveByDays(long long days) {
 CDATE& CDATE::MoveByMonths(long long months) {
   if (IsNull()) return *this;
 
-  const long long month = Month + months % 12;
-  const long long carry = (month > 12) - (month < 1);
-  const long long year = Year + months / 12 + carry;
+  const auto [month, year] = ShiftMonths(Month, Year, months);
   if (year < SHRT_MIN) return *this = {1, 1, SHRT_MIN};
   if (year > SHRT_MAX) return *this = {31, 12, SHRT_MAX};
 
-  Month = static_cast<short>(month - 12 * carry);
+  Month = static_cast<short>(month);
   Year = static_cast<short>(year);
   ClampDayToMonth();
   return *this;
@@ -148,8 +162,11 @@ CDATE CDATE::GetPeriodStart(int length) const {
 }
 
 CDATE CDATE::GetPeriodEnd(int length) const {
-  CDATE end(0, static_cast<short>(GetPeriod(length) * length), Year);
-  end.Day = static_cast<short>(end.DaysInMonth());
+  // The day before the first of the next month. The year of that first day may lie one beyond what
+  // a date holds, which the day number does not mind.
+  const auto [month, year] = ShiftMonths(GetPeriod(length) * length, Year, 1);
+  CDATE end;
+  end.SetDayNumber(DayNumberOf(1, static_cast<long>(month), static_cast<long>(year)) - 1);
   return end;
 }
 

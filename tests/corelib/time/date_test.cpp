@@ -106,6 +106,34 @@ TEST_CASE("the periods of a year have their first and last days") {
   CHECK(CDATE::EndOfHalfYear({1, 7, 2004}) == CDATE(31, 12, 2004));
 }
 
+TEST_CASE("a period ends the day before the next month begins, even from a month out of range") {
+  // A month beyond 12 or below 1 runs on into the year after or before it.
+  struct {
+    CDATE date;
+    CDATE month, twoMonths, quarter, halfYear;
+  } cases[] = {
+      {{15, 2, 2004}, {29, 2, 2004}, {29, 2, 2004}, {31, 3, 2004}, {30, 6, 2004}},
+      {{10, 3, 2005}, {31, 3, 2005}, {30, 4, 2005}, {31, 3, 2005}, {30, 6, 2005}},
+      {{15, 12, 2005}, {31, 12, 2005}, {31, 12, 2005}, {31, 12, 2005}, {31, 12, 2005}},
+      {{15, 13, 2005}, {31, 1, 2006}, {28, 2, 2006}, {31, 3, 2006}, {30, 6, 2006}},
+      {{15, 0, 2005}, {31, 12, 2004}, {28, 2, 2005}, {31, 3, 2005}, {30, 6, 2005}},
+      {{15, -1, 2005}, {30, 11, 2004}, {31, 12, 2004}, {31, 3, 2005}, {30, 6, 2005}},
+      {{15, -4, 2005}, {31, 8, 2004}, {31, 10, 2004}, {31, 12, 2004}, {30, 6, 2005}},
+      {{31, 12, SHRT_MAX},
+       {31, 12, SHRT_MAX},
+       {31, 12, SHRT_MAX},
+       {31, 12, SHRT_MAX},
+       {31, 12, SHRT_MAX}},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.date);
+    CHECK(CDATE::EndOfMonth(c.date) == c.month);
+    CHECK(CDATE::EndOfTwoMonthPeriod(c.date) == c.twoMonths);
+    CHECK(CDATE::EndOfQuarter(c.date) == c.quarter);
+    CHECK(CDATE::EndOfHalfYear(c.date) == c.halfYear);
+  }
+}
+
 TEST_CASE("a difference counts the starts of a unit between two dates") {
   const CDATE earlier(31, 12, 2004);
   const CDATE later(1, 7, 2006);
