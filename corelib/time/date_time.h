@@ -56,6 +56,10 @@ class CDATETIME {
   static CDATETIME FromText(const char* text);
 
   // --- Arithmetic in spans. An amount or a difference is limited to what a span holds. ---
+  //
+  // A time stored outside the day, as CDATETIME(1, 1, 2005, 25, 0, 0) and FromSystemTime keep
+  // 25:00, counts from the date's midnight, and arithmetic keeps that moment: 1 January 2005 25:00
+  // plus any span, even a zero one, is counted from 2 January 01:00.
 
   CDATETIME& operator+=(const CTIMESPAN& span);
   CDATETIME& operator-=(const CTIMESPAN& span) { return *this += CTIMESPAN::ZEROSPAN - span; }

@@ -52,6 +52,32 @@ TEST_CASE("a span carries into the date, and is the difference of the two moment
   CHECK(CDATETIME::MINDATETIME - CDATETIME::MAXDATETIME == CTIMESPAN::MINSPAN);
 }
 
+TEST_CASE("a time stored beyond the day counts from the date's midnight, and a span keeps it") {
+  struct {
+    CDATETIME from;
+    CTIMESPAN span;
+    CDATETIME to;
+  } cases[] = {
+      {{1, 1, 2005, 25, 0, 0}, CTIMESPAN::ZEROSPAN, {2, 1, 2005, 1, 0, 0}},
+      {{1, 1, 2005, 25, 0, 0}, CTIMESPAN::ZEROSPAN - CTIMESPAN::ONEHOUR, {2, 1, 2005, 0, 0, 0}},
+      {{1, 1, 2005, 25, 0, 0}, CTIMESPAN::ONESECOND, {2, 1, 2005, 1, 0, 1}},
+      {{1, 1, 2005, 49, 0, 0}, CTIMESPAN::ONESECOND, {3, 1, 2005, 1, 0, 1}},
+      {{1, 1, 2005, -1, 0, 0}, CTIMESPAN::ZEROSPAN, {31, 12, 2004, 23, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.from);
+    CHECK(c.from + c.span == c.to);
+    CHECK(c.to - c.from == c.span);
+  }
+
+  SYSTEMTIME time{};
+  time.wYear = 2005;
+  time.wMonth = 1;
+  time.wDay = 1;
+  time.wHour = 25;
+  CHECK(CDATETIME::FromSystemTime(time) + CTIMESPAN::ZEROSPAN == CDATETIME(2, 1, 2005, 1, 0, 0));
+}
+
 TEST_CASE("the calendar members look at the date alone") {
   const CDATETIME moment(31, 1, 2004, 23, 30, 0);
   CHECK(CDATETIME(moment).AddMonths(1) == CDATETIME(29, 2, 2004, 23, 30, 0));
