@@ -14,6 +14,16 @@ CDATERANGE January(short first, short last) {
 
 CTIMERANGE Hours(short first, short last) { return {CTIME(first, 0, 0), CTIME(last, 0, 0)}; }
 
+// A moment of 5 January 2005, or of the day after.
+CDATETIME Fifth(short hour, short minute = 0, short second = 0) {
+  return {5, 1, 2005, hour, minute, second};
+}
+CDATETIME Sixth(short hour) { return {6, 1, 2005, hour, 0, 0}; }
+
+constexpr CDATETIME kOpen;
+constexpr CDATETIME kBeforeMin(31, 12, 1899, 23, 59, 59);
+constexpr CDATETIME kAfterMax(1, 1, 10000, 0, 0, 0);
+
 }  // namespace
 
 static_assert(CDATERANGE::EMPTYRANGE.IsEmpty());
@@ -93,4 +103,70 @@ TEST_CASE("the empty time range is the whole day, and one across midnight holds 
   CHECK((CTIMERANGE::EMPTYRANGE & Hours(8, 9)) == Hours(8, 9));
   CHECK((Hours(8, 12) & Hours(10, 14)) == Hours(10, 12));
   CHECK((Hours(8, 9) & Hours(10, 11)).IsEmpty());
+}
+
+TEST_CASE("a date-time range contains its ends, and everything beyond an open one") {
+  struct {
+    CDATETIMERANGE range;
+    CDATETIME moment;
+    bool contains;
+  } cases[] = {
+      {{Fifth(10), Fifth(12)}, Fifth(10), true},
+      {{Fifth(10), Fifth(12)}, Fifth(12), true},
+      {{Fifth(10), Fifth(12)}, Fifth(9, 59, 59), false},
+      {{Fifth(10), Fifth(12)}, Fifth(12, 0, 1), false},
+      {{Fifth(10), Fifth(12)}, Sixth(11), false},
+      {{Fifth(23), Sixth(1)}, Sixth(0), true},
+      {{Fifth(23), Sixth(1)}, Fifth(0), false},
+      {{Fifth(10), kOpen}, kAfterMax, true},
+      {{Fifth(10), kOpen}, Fifth(9), false},
+      {{kOpen, Fifth(12)}, kBeforeMin, true},
+      {{kOpen, Fifth(12)}, Fifth(12, 0, 1), false},
+      {{kOpen, Fifth(12)}, kOpen, false},
+      {{kBeforeMin, kAfterMax}, kOpen, false},
+      {CDATETIMERANGE::EMPTYRANGE, Fifth(10), false},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.range);
+    CAPTURE(c.moment);
+    CHECK(c.range.Contains(c.moment) == c.contains);
+  }
+}
+
+TEST_CASE("date-time ranges contain and intersect each other, an open end reaching to a bound") {
+  // Where the two ends are equal once the open ones are read as the bounds, the intersection takes
+  // the end of the range on the left as it is stored.
+  struct {
+    CDATETIMERANGE range, other;
+    bool contains;
+    CDATETIMERANGE common;
+  } cases[] = {
+      {{Fifth(10), Fifth(12)}, {Fifth(10), Fifth(12)}, true, {Fifth(10), Fifth(12)}},
+      {{Fifth(10), Fifth(12)}, {Fifth(11), Fifth(13)}, false, {Fifth(11), Fifth(12)}},
+      {{Fifth(11), Fifth(13)}, {Fifth(10), Fifth(12)}, false, {Fifth(11), Fifth(12)}},
+      {{Fifth(10), Fifth(12)}, {Fifth(12), Fifth(14)}, false, {Fifth(12), Fifth(12)}},
+      {{Fifth(10), Fifth(11, 59, 59)}, {Fifth(12), Fifth(14)}, false, {}},
+      {{Fifth(10), Fifth(12)}, {Sixth(10), Sixth(12)}, false, {}},
+      {{Fifth(10), Sixth(12)}, {Fifth(23), Sixth(1)}, true, {Fifth(23), Sixth(1)}},
+      {{kOpen, Fifth(12)}, {CDATETIME::MINDATETIME, Fifth(11)}, true, {kOpen, Fifth(11)}},
+      {{kOpen, Fifth(12)}, {kBeforeMin, Fifth(11)}, false, {kOpen, Fifth(11)}},
+      {{Fifth(10), kOpen}, {Sixth(10), CDATETIME::MAXDATETIME}, true, {Sixth(10), kOpen}},
+      {{Sixth(10), CDATETIME::MAXDATETIME},
+       {Fifth(10), kOpen},
+       false,
+       {Sixth(10), CDATETIME::MAXDATETIME}},
+      {{Fifth(10), kOpen}, {Sixth(10), kAfterMax}, false, {Sixth(10), kOpen}},
+      {{Fifth(10), kOpen}, {Sixth(10), kOpen}, true, {Sixth(10), kOpen}},
+      {{kOpen, Fifth(12)}, {Fifth(12), kOpen}, false, {Fifth(12), Fifth(12)}},
+      {{kOpen, Fifth(12)}, {Sixth(10), kOpen}, false, {}},
+      {{Fifth(10), kOpen}, CDATETIMERANGE::EMPTYRANGE, false, {}},
+      {{kBeforeMin, kAfterMax}, CDATETIMERANGE::EMPTYRANGE, false, {}},
+      {CDATETIMERANGE::EMPTYRANGE, {Fifth(10), Fifth(12)}, false, {}},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.range);
+    CAPTURE(c.other);
+    CHECK(c.range.ContainsRange(c.other) == c.contains);
+    CHECK((c.range & c.other) == c.common);
+  }
 }
