@@ -117,16 +117,27 @@ void ComparePersonalisation() {
   return static_cast<long>(sys_days(date).time_since_epoch().count());
 }
 
+// Both walk the same days, from 1 January of year 1 to 31 December 9999, each counted from its own
+// epoch. Steps of 19 days land on every day of the week and of the month, and on the months in an
+// order that a branch cannot foresee as it could a walk from day to day.
+constexpr sys_days kFirstDay = year(1) / 1 / 1;
+constexpr sys_days kLastDay = year(9999) / 12 / 31;
+constexpr long kDayStep = 19;
+constexpr int kDaySteps = (kLastDay - kFirstDay).count() / kDayStep + 1;
+
 void CompareDayNumbers() {
-  const auto ours = [](int number) {
+  constexpr long kFirstNumber = (kFirstDay - sys_days(year(1904) / 1 / 1)).count();
+  const auto ours = [](int step) {
+    const long number = kFirstNumber + kDayStep * step;
     QzCore::CDATE date;
     date.SetDayNumber(number);
     Expect(date.GetDayNumber() == number, "CDATE");
   };
-  const auto reference = [](int number) {
+  const auto reference = [](int step) {
+    const long number = kFirstDay.time_since_epoch().count() + kDayStep * step;
     Expect(ChronoNumber(ChronoDate(number)) == number, "std::chrono");
   };
-  Compare("day number to date and back", 1.5, 200'000, ours, reference);
+  Compare("day number to date and back", 1.25, kDaySteps, ours, reference);
 }
 
 void CompareMask() {
