@@ -13,19 +13,22 @@ constexpr short kPackedBaseYear = CDATE::MINDATE.GetYear();
 
 // Days are counted in years that begin on 1 March, which puts the leap day last and makes the
 // months' lengths repeat: every five have 153 days. The count starts a whole number of 400-year
-// cycles before the lowest year a date can hold, so that it never divides a negative number.
+// cycles before the lowest year a date can hold, so that it never divides a negative number. All
+// of it is unsigned 32-bit arithmetic without a branch, and every division is by a constant.
 constexpr long kYearShift = 82 * 400;
 constexpr DWORD kDaysPer400Years = 146097;
 constexpr DWORD kDaysPer4Years = 1461;
+constexpr DWORD kDaysFromMarch = 306;  // to 1 January
 
 constexpr long CountDays(long day, long month, long year) {
-  const bool beforeMarch = month < 3;
+  const DWORD beforeMarch = month < 3;
   const DWORD years = year + kYearShift - beforeMarch;
-  const DWORD months = beforeMarch ? month + 9 : month - 3;
+  const DWORD months = month + 12 * beforeMarch;  // 3 for March to 14 for February
   const DWORD centuries = years / 100;
-  const long daysBeforeYear = years * kDaysPer4Years / 4 - centuries + centuries / 4;
-  const long daysBeforeMonth = (153 * months + 2) / 5;
-  return daysBeforeYear + daysBeforeMonth + day - 1;
+  const DWORD daysBeforeYear = years * kDaysPer4Years / 4 - centuries + centuries / 4;
+  // (153 (months - 3) + 2) / 5, with a shift in place of the division.
+  const DWORD daysBeforeMonth = (979 * months - 2919) / 32;
+  return static_cast<long>(daysBeforeYear + daysBeforeMonth + day - 1);
 }
 
 constexpr long kEpoch = CountDays(1, 1, 1904);
@@ -117,14 +120,20 @@ void CDATE::SetDayNumber(long dayNumber) {
   const DWORD count = std::clamp(dayNumber, kLowestDayNumber, kHighestDayNumber) + kEpoch;
   const DWORD quarters = 4 * count + 3;
   const DWORD quartersOfCentury = quarters % kDaysPer400Years | 3;
-  const long years = 100 * (quarters / kDaysPer400Years) + quartersOfCentury / kDaysPer4Years;
-  const DWORD dayOfYear = quartersOfCentury % kDaysPer4Years / 4;
-  const DWORD months = (5 * dayOfYear + 2) / 153;
-  const bool beforeMarch = months >= 10;
+  // 2939745 / 2^32 is near enough to 1 / 1461 that, for every day a century has, one product holds
+  // the years of the century in its high half and 2939745 times the quarters left in its low half.
+  const unsigned long long yearsAndRest = 2939745ULL * quartersOfCentury;
+  const DWORD years = 100 * (quarters / kDaysPer400Years) + static_cast<DWORD>(yearsAndRest >> 32);
+  const DWORD dayOfYear = static_cast<DWORD>(yearsAndRest) / 2939745 / 4;
+  // 2141 / 2^16 is near enough to 5 / 153, the months' length, for the same in 16 bits: the high
+  // half is 3 for March to 14 for February, the low half 2141 times the days of the month before
+  // the date, and a little more.
+  const DWORD monthsAndDays = 2141 * dayOfYear + 197913;
+  const DWORD afterDecember = dayOfYear >= kDaysFromMarch;
 
-  Day = static_cast<short>(dayOfYear - (153 * months + 2) / 5 + 1);
-  Month = static_cast<short>(beforeMarch ? months - 9 : months + 3);
-  Year = static_cast<short>(years - kYearShift + beforeMarch);
+  Day = static_cast<short>((monthsAndDays & 0xFFFF) / 2141 + 1);
+  Month = static_cast<short>((monthsAndDays >> 16) - 12 * afterDecember);
+  Year = static_cast<short>(years - kYearShift + afterDecember);
 }
 
 CDATE& CDATE::MoveByDays(long long days) {
