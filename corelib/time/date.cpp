@@ -20,6 +20,11 @@ constexpr DWORD kDaysPer400Years = 146097;
 constexpr DWORD kDaysPer4Years = 1461;
 constexpr DWORD kDaysFromMarch = 306;  // to 1 January
 
+// Fractions in fixed point, by which SetDayNumber multiplies in place of dividing.
+constexpr DWORD kPer4Years = 2939745;  // 2^32 / 1461
+constexpr DWORD kPer5Months = 2141;    // 2^16 x 5 / 153
+constexpr DWORD kFromMarch = 197913;   // 3 x 2^16 and a rounding: March is month 3
+
 constexpr long CountDays(long day, long month, long year) {
   const DWORD beforeMarch = month < 3;
   const DWORD years = year + kYearShift - beforeMarch;
@@ -120,18 +125,18 @@ void CDATE::SetDayNumber(long dayNumber) {
   const DWORD count = std::clamp(dayNumber, kLowestDayNumber, kHighestDayNumber) + kEpoch;
   const DWORD quarters = 4 * count + 3;
   const DWORD quartersOfCentury = quarters % kDaysPer400Years | 3;
-  // 2939745 / 2^32 is near enough to 1 / 1461 that, for every day a century has, one product holds
-  // the years of the century in its high half and 2939745 times the quarters left in its low half.
-  const unsigned long long yearsAndRest = 2939745ULL * quartersOfCentury;
+  // The fraction is near enough to 1 / 1461 that, for every day a century has, one product holds
+  // the years of the century in its high half and the fraction times the quarters left in its low.
+  const unsigned long long yearsAndRest = 1ULL * kPer4Years * quartersOfCentury;
   const DWORD years = 100 * (quarters / kDaysPer400Years) + static_cast<DWORD>(yearsAndRest >> 32);
-  const DWORD dayOfYear = static_cast<DWORD>(yearsAndRest) / 2939745 / 4;
-  // 2141 / 2^16 is near enough to 5 / 153, the months' length, for the same in 16 bits: the high
-  // half is 3 for March to 14 for February, the low half 2141 times the days of the month before
-  // the date, and a little more.
-  const DWORD monthsAndDays = 2141 * dayOfYear + 197913;
+  const DWORD dayOfYear = static_cast<DWORD>(yearsAndRest) / kPer4Years / 4;
+  // The same in 16 bits for the months, which repeat every five (153 days): the high half is 3 for
+  // March to 14 for February, the low half the fraction times the days before the date's, and a
+  // little more.
+  const DWORD monthsAndDays = kPer5Months * dayOfYear + kFromMarch;
   const DWORD afterDecember = dayOfYear >= kDaysFromMarch;
 
-  Day = static_cast<short>((monthsAndDays & 0xFFFF) / 2141 + 1);
+  Day = static_cast<short>((monthsAndDays & 0xFFFF) / kPer5Months + 1);
   Month = static_cast<short>((monthsAndDays >> 16) - 12 * afterDecember);
   Year = static_cast<short>(years - kYearShift + afterDecember);
 }
