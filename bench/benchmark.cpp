@@ -127,6 +127,7 @@ constexpr int kDaySteps = (kLastDay - kFirstDay).count() / kDayStep + 1;
 
 void CompareDayNumbers() {
   constexpr long kFirstNumber = (kFirstDay - sys_days(year(1904) / 1 / 1)).count();
+  constexpr long kFirstChronoNumber = kFirstDay.time_since_epoch().count();
   const auto ours = [](int step) {
     const long number = kFirstNumber + kDayStep * step;
     QzCore::CDATE date;
@@ -134,7 +135,7 @@ void CompareDayNumbers() {
     Expect(date.GetDayNumber() == number, "CDATE");
   };
   const auto reference = [](int step) {
-    const long number = kFirstDay.time_since_epoch().count() + kDayStep * step;
+    const long number = kFirstChronoNumber + kDayStep * step;
     Expect(ChronoNumber(ChronoDate(number)) == number, "std::chrono");
   };
   Compare("day number to date and back", 1.25, kDaySteps, ours, reference);

@@ -178,7 +178,8 @@ CDATE CDATE::GetPeriodStart(int length) const {
 CDATE CDATE::GetPeriodEnd(int length) const {
   // The day before the first of the next month. The year of that first day may lie one beyond what
   // a date holds, which the day number does not mind.
-  const auto [month, year] = ShiftMonths(GetPeriod(length) * length, Year, 1);
+  const long lastMonth = GetPeriod(length) * length;
+  const auto [month, year] = ShiftMonths(lastMonth, Year, 1);
   CDATE end;
   end.SetDayNumber(DayNumberOf(1, static_cast<long>(month), static_cast<long>(year)) - 1);
   return end;
