@@ -130,10 +130,10 @@ class CDATE {
 
   // --- Periods ---
 
-  // The first and the last day of the period that holds `date`, which is not checked. An end is the
-  // day before the first of the month after the period, so that a month out of range runs on into
-  // the year around it: the month 13 of 2005 ends on 31 January 2006, the month 0 on 31 December
-  // 2004. A start keeps the month as it is.
+  // The first and the last day of the period that holds `date`, which is not checked. Up to the
+  // half-year, an end is the day before the first of the month after the period, so that a month
+  // out of range runs on into the year around it: the month 13 of 2005 ends on 31 January 2006, the
+  // month 0 on 31 December 2004. A start keeps the month as it is, and a year keeps the year.
   static CDATE StartOfMonth(const CDATE& date) { return date.GetPeriodStart(1); }
   static CDATE EndOfMonth(const CDATE& date) { return date.GetPeriodEnd(1); }
   static CDATE StartOfTwoMonthPeriod(const CDATE& date) { return date.GetPeriodStart(2); }
