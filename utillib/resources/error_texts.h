@@ -30,9 +30,11 @@ namespace QzWUtil {
 
 inline constexpr size_t kMaxErrorText = 1023;
 
-// `text` must hold 1024 bytes. `value`, which may be null, gets the record's value. Returns 0 when
-// a record was found, even if its string is missing; otherwise -1, with an empty text. Raises
-// nothing.
+// `text` must hold 1024 bytes, and gets at most 1023 characters and a NUL, however long the
+// formatted text would be; the last characters of a number that the cut falls in are as the
+// platform's formatter writes them. `value`, which may be null, gets the record's value. Returns 0
+// when a record was found, even if its string is missing; otherwise -1, with an empty text.
+// Raises nothing.
 short GetErrorText(HMODULE module, short code, WORD tableId, va_list arguments, char* text,
                    DWORD* value);
 

@@ -80,6 +80,51 @@ TEST_CASE("a long text or argument is cut at 1023 characters") {
   CHECK(LookUp(10, 700, std::string(2000, 'x').c_str(), 7).Text == std::string(1023, 'x'));
 }
 
+TEST_CASE("a number with a prefix that meets the end of the text is cut like any other") {
+  // "Fichier %s, code %#x, ligne %#lX : %s"
+  const std::string x1000(1000, 'x'), x993(993, 'x'), y(3000, 'y');
+  const struct {
+    const char* file;
+    DWORD code;
+    DWORD line;
+    const char* rest;
+    std::string expected;
+  } cases[] = {
+      {"a.txt", 0x1F, 0x2A, "b", "Fichier a.txt, code 0x1f, ligne 0X2A : b"},
+      {"a", 0x1F, 0x12345678, y.c_str(),
+       "Fichier a, code 0x1f, ligne 0X12345678 : " + y.substr(0, 982)},
+      {x1000.c_str(), 0x12345678, 1, "b", "Fichier " + x1000 + ", code 0x123456"},
+      {x993.c_str(), 0x1F, 0x12345678, y.c_str(), "Fichier " + x993 + ", code 0x1f, ligne 0X1"},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(&c - cases);
+    const LOOKUP found = LookUp(15, 700, c.file, c.code, c.line, c.rest);
+    CHECK(found.Result == 0);
+    CHECK(found.Text == c.expected);
+  }
+  const CREGISTEREDMODULE sample(SampleModule());
+  std::string text;
+  CHECK(FormatErrorText(text, 15, 700, x993.c_str(), 0x1F, 0x12345678, y.c_str()) ==
+        cases[3].expected);
+}
+
+TEST_CASE("a number with a prefix never takes the text beyond 1023 characters") {
+  // The platform's formatter may write the last two characters of a cut number in its own way,
+  // and may end the text with a NUL of its own after the digits of "%#d".
+  const std::string tail(3000, 'y');
+  for (size_t length = 980; length <= 1030; ++length) {
+    CAPTURE(length);
+    const std::string name(length, 'x');
+    const LOOKUP cut = LookUp(15, 700, name.c_str(), 0x12345678, 0x12345678, tail.c_str());
+    CHECK(cut.Text.size() == 1023);
+    CHECK(cut.Text.starts_with(("Fichier " + name + ", code ").substr(0, 1021)));
+    // "%#d %s, code %#x : %s"
+    const LOOKUP decimal = LookUp(16, 700, 42, name.c_str(), 0x12345678, tail.c_str());
+    CHECK(decimal.Result == 0);
+    CHECK(decimal.Text.starts_with("42"));
+  }
+}
+
 TEST_CASE("a raised failure carries its text, which comes before the tables") {
   const CREGISTEREDMODULE sample(SampleModule());
   std::string text;
