@@ -26,12 +26,11 @@ HGLOBAL WINAPI LoadCopy(HMODULE module, HRSRC resource) {
 
 DWORD WINAPI SizeOfCopy(HMODULE module, HRSRC resource) { return GetCopy(module, resource).size(); }
 
-// A string may be the format of an error text, for which the rows pass two arguments. It has no
-// '#': Wine's wvsprintfA writes beyond its 1024 bytes when "%#x" comes near their end.
+// A string may be the format of an error text, for which the rows pass two arguments.
 int WINAPI LoadAnyString(HINSTANCE, UINT, char* buffer, int size) {
   std::string text = input->Draw();
   int placeholders = 0;
-  std::erase_if(text, [&](char c) { return c == '#' || (c == '%' && ++placeholders > 2); });
+  std::erase_if(text, [&](char c) { return c == '%' && ++placeholders > 2; });
   return CopyBounded(buffer, size - 1, text);
 }
 

@@ -141,7 +141,8 @@ TEST_CASE("damaged strings, string lists and property descriptions") {
 }
 
 TEST_CASE("damaged error tables") {
-  CINPUT in({"Erreur ^c, pas ^C", "%s : ligne %d^", "100%% $(Name)", "%-1020s%08lx", "%.5ls%c"});
+  CINPUT in({"Erreur ^c, pas ^C", "%s : ligne %d^", "100%% $(Name)", "%-1020s%08lx", "%.5ls%c",
+             "%-1019s%#x : fin"});
   const CDAMAGEDRESOURCES resources(in);
   const auto code = [&] { return in.Flag() ? in.Around(-2, 20) : in.Around(-3200, -100); };
   const auto table = [&] { return in.Flag() ? 700 : in.Around(700, 712); };
