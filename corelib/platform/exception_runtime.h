@@ -25,8 +25,8 @@ EXCEPTIONSTATE& GetExceptionState() noexcept;
 // To know which exceptions are being unwound, every module and program that links QzCore watches
 // the runtime's throws and catches: it is linked with the options
 // -Wl,--wrap=_Unwind_RaiseException,--wrap=__cxa_begin_catch,--undefined=___wrap___cxa_begin_catch,
-// which the library's CMake target passes on. A thread keeps track of at most 16 exceptions being unwound at once; one further in
-// is not freed after a fault.
+// which the library's CMake target passes on. A thread keeps track of at most 16 exceptions being
+// unwound at once; one further in is not freed after a fault.
 class CEXCEPTIONSTATEMARK {
  public:
   CEXCEPTIONSTATEMARK() noexcept;
