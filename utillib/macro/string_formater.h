@@ -25,7 +25,7 @@ class CSTRINGFORMATER : public QzCore::CSINGLETON<CSTRINGFORMATER, QzCore::noaut
   static constexpr std::string_view MACROSTART = "$(";
   // Of all the values together, at every level. The counts of nested composites multiply, so a few
   // records could otherwise ask for all of the host's memory.
-  static constexpr long kMaxElements = 250'000;
+  static constexpr long kMaxElements = kMaxDescribedElements;
 
   // Of a malformed resource it keeps the properties that were complete.
   CSTRINGFORMATER();

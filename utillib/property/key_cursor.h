@@ -2,8 +2,10 @@
 // keywords as they stand.
 #pragma once
 
+#include <new>
 #include <string>
 
+#include "corelib/failure/raise.h"
 #include "corelib/keys/key_store.h"
 #include "utillib/property/property_value.h"
 
@@ -32,12 +34,29 @@ inline void SkipEntries(QzCore::CKEYREADER* reader) {
   SkipElements(reader);
 }
 
-// Runs `read` inside the key under the cursor, if that key has any content.
+// Runs `read` inside the key under the cursor, if that key has any content, and returns whether
+// it did. The key is left again also when `read` fails.
 template <class READ>
-void InsideKey(QzCore::CKEYREADER* reader, const READ& read) {
-  if (!reader->Enter()) return;
-  read();
+bool InsideKey(QzCore::CKEYREADER* reader, const READ& read) {
+  if (!reader->Enter()) return false;
+  try {
+    read();
+  } catch (...) {
+    reader->Leave();
+    throw;
+  }
   reader->Leave();
+  return true;
+}
+
+// Runs `work`, and raises kErrorOutOfMemory in place of the std::bad_alloc that it may throw.
+template <class WORK>
+decltype(auto) RaisingOutOfMemory(const WORK& work) {
+  try {
+    return work();
+  } catch (const std::bad_alloc&) {
+    QzCore::Raise(QzCore::kErrorOutOfMemory);
+  }
 }
 
 }  // namespace QzWUtil

@@ -40,6 +40,9 @@ enum PROPERTYTYPE : DWORD {
 // How many composites may lie one inside another in a description read from a resource or from
 // keys.
 inline constexpr int kMaxCompositeDepth = 64;
+// How many elements the values of such a description may call for, all together. The
+// descriptions' readers say how they count them.
+inline constexpr long kMaxDescribedElements = 250'000;
 
 class CPROPERTY : public QzCore::CSHAREOBJECT {
  public:

@@ -91,7 +91,8 @@ class CPROPERTYVALUE : public QzCore::CSHAREOBJECT,
   virtual void ReadElement(QzCore::CKEYREADER* reader, long index) = 0;
 
   // Leaves the cursor after the value's entries. A variable value takes the count that it finds;
-  // a fixed one passes over the elements that it has no room for.
+  // a fixed one passes over the elements that it has no room for. Both raise kErrorOutOfMemory in
+  // place of std::bad_alloc, and value_keys.h shows the layout of the keys.
   void Read(QzCore::CKEYREADER* reader) override;
   void Write(QzCore::CKEYWRITER* writer) override;
   void AfterRead() override {}
@@ -127,7 +128,12 @@ class CPROPERTYVALUE : public QzCore::CSHAREOBJECT,
 
   void SetFlag(DWORD flag, bool on) { Flags = on ? Flags | flag : Flags & ~flag; }
   void AnnounceStore();
+  // Write, among the children of a composite element: `afterNameEntry` tells whether the last key
+  // written is a name entry, and so does the result, for the next child.
+  bool WriteEntries(QzCore::CKEYWRITER* writer, bool afterNameEntry);
   void ReadElements(QzCore::CKEYREADER* reader, long keyCount);
+
+  friend class CPROPERTYVALUECOMPOSITE;
 
   QzCore::CSHAREPTR<CPROPERTY> Property;
   DWORD Flags = kNull;

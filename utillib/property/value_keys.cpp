@@ -1,6 +1,10 @@
 #include "utillib/property/value_keys.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "utillib/property/key_cursor.h"
 
@@ -30,56 +34,136 @@ std::optional<PROPERTYTYPE> GetElementType(CKEYREADER* reader) {
   return std::nullopt;
 }
 
+// What the entries of one value, in every element that has them, tell of its description.
+struct SHAPE {
+  explicit SHAPE(std::string name) : Name(std::move(name)) {}
+
+  std::string Name;
+  std::optional<PROPERTYTYPE> Type;  // of the first element key that names one
+  bool Variable = false;
+  // The element keys of all its entries: of the lists of two or more, and of every entry, where
+  // each counts for at least 1.
+  long long ListElements = 0;
+  long long AllElements = 0;
+  // Of a composite, in the order in which they first appear: an entry of one element is taken by
+  // the child that reading gives it (see CPROPERTYVALUECOMPOSITE::FindChildForRead), as far as the
+  // names tell, and one is added for an entry that none is left for.
+  std::vector<SHAPE> Children;
+};
+
 // What lies around the entries that are being described.
 struct NESTING {
   int Composites = 0;
-  // Only the first element of a list is looked at, and the others may hold more.
   bool InList = false;
 };
 
-CSHAREPTR<CPROPERTY> DescribeEntries(CKEYREADER* reader, WORD id, NESTING nesting);
+// The child that reading gives an entry of this name, where `taken` marks those that the entries
+// before it in the same element took; a new one when none is left.
+SHAPE& TakeChild(std::vector<SHAPE>& children, std::vector<bool>& taken, const std::string& name) {
+  const auto first = std::ranges::find_if(children, [&](const SHAPE& child) {
+    return lstrcmpiA(child.Name.c_str(), name.c_str()) == 0;
+  });
+  // Those that reading could take for the entry share the first one's name exactly.
+  const std::string exactName = first == children.end() ? name : first->Name;
+  for (auto it = first; it != children.end(); ++it) {
+    const size_t index = it - children.begin();
+    if (!taken[index] && it->Name == exactName) {
+      taken[index] = true;
+      return *it;
+    }
+  }
+  taken.push_back(true);
+  return children.emplace_back(exactName);
+}
 
-void DescribeChildren(CKEYREADER* reader, CPROPERTYCOMPOSITE* composite, NESTING nesting) {
+void GatherElements(CKEYREADER* reader, SHAPE& shape, NESTING nesting);
+
+void GatherChildren(CKEYREADER* reader, SHAPE& composite, NESTING nesting) {
   if (++nesting.Composites > kMaxCompositeDepth) Raise(kErrorOutOfRange);
+  std::vector<bool> taken(composite.Children.size());
   reader->Rewind();
-  for (WORD id = 0; !reader->IsAtEnd(); ++id) {
-    composite->AddChild(DescribeEntries(reader, id, nesting));
+  while (!reader->IsAtEnd()) {
+    const std::string name = ReadNameEntry(reader);
+    SkipNameEntry(reader);
+    GatherElements(reader, TakeChild(composite.Children, taken, name), nesting);
     SkipElements(reader);
   }
 }
 
-CSHAREPTR<CPROPERTY> DescribeElement(CKEYREADER* reader, WORD id, const std::string& name,
-                                     NESTING nesting) {
+// Of the element key under the cursor.
+void GatherElement(CKEYREADER* reader, SHAPE& shape, NESTING nesting) {
   const std::optional<PROPERTYTYPE> type = GetElementType(reader);
-  if (!type) return {};
-
-  CSHAREPTR<CPROPERTY> property = CreatePropertyOfType(id, *type, name.c_str(), 1);
-  property->SetVariable(nesting.InList);
-  if (CPROPERTYCOMPOSITE* const composite = property->AsComposite()) {
-    InsideKey(reader, [&] { DescribeChildren(reader, composite, nesting); });
+  if (!type) return;
+  if (!shape.Type) shape.Type = type;
+  shape.Variable = shape.Variable || nesting.InList;
+  if (*type == PROPERTYTYPECOMPOSITE && *shape.Type == PROPERTYTYPECOMPOSITE) {
+    InsideKey(reader, [&] { GatherChildren(reader, shape, nesting); });
   }
-  return property;
 }
 
-CSHAREPTR<CPROPERTY> DescribeEntries(CKEYREADER* reader, WORD id, NESTING nesting) {
-  const std::string name = ReadNameEntry(reader);
-  SkipNameEntry(reader);
+// Of one entry, whose name entry is behind the cursor.
+void GatherElements(CKEYREADER* reader, SHAPE& shape, NESTING nesting) {
   if (!IsAtKey(reader, CPROPERTYVALUE::KEYWORDLIST)) {
-    return DescribeElement(reader, id, name, nesting);
+    ++shape.AllElements;
+    if (IsAtElements(reader)) GatherElement(reader, shape, nesting);
+    return;
   }
 
   nesting.InList = true;
-  CSHAREPTR<CPROPERTY> property;
-  InsideKey(reader, [&] { property = DescribeElement(reader, id, name, nesting); });
+  long long count = 0;
+  InsideKey(reader, [&] {
+    for (; !reader->IsAtEnd(); reader->Next(), ++count) GatherElement(reader, shape, nesting);
+  });
+  if (count > 1) shape.ListElements += count;
+  shape.AllElements += std::max(count, 1LL);
+}
+
+// The elements of a fresh element of the description.
+long long CountFreshElements(const SHAPE& shape) {
+  if (!shape.Type) return 0;
+  long long count = 1;
+  for (const SHAPE& child : shape.Children) count += CountFreshElements(child);
+  return count;
+}
+
+// How many elements loading may make for the children of `composite`, each counted as a fresh
+// element of its description: where a list has two or more, the value is made again with as many.
+// An entry that reading may give to another child of the same name is counted as the largest of
+// them, once for each element or once for the entry.
+void CountLoadedElements(const SHAPE& composite, long long& total) {
+  std::map<std::string_view, std::pair<int, long long>> byName;  // how many, and the largest
+  for (const SHAPE& child : composite.Children) {
+    auto& [sharing, largest] = byName[child.Name];
+    ++sharing;
+    largest = std::max(largest, CountFreshElements(child));
+  }
+  for (const SHAPE& child : composite.Children) {
+    const auto& [sharing, largest] = byName[child.Name];
+    total += (sharing == 1 ? child.ListElements : child.AllElements) * largest;
+    if (total > kMaxDescribedElements) Raise(kErrorOutOfRange);
+    CountLoadedElements(child, total);
+  }
+}
+
+CSHAREPTR<CPROPERTY> Describe(const SHAPE& shape, WORD id) {
+  if (!shape.Type) return {};
+  CSHAREPTR<CPROPERTY> property = CreatePropertyOfType(id, *shape.Type, shape.Name.c_str(), 1);
+  property->SetVariable(shape.Variable);
+  if (CPROPERTYCOMPOSITE* const composite = property->AsComposite()) {
+    WORD childId = 0;
+    for (const SHAPE& child : shape.Children) composite->AddChild(Describe(child, childId++));
+  }
   return property;
 }
 
 }  // namespace
 
 CKEYWRITER* SaveValue(CKEYWRITER* writer, CPROPERTYVALUE* value) {
-  BeginValueKey(writer);
-  value->Save(writer);
-  EndKey(writer);
+  RaisingOutOfMemory([&] {
+    BeginValueKey(writer);
+    value->Save(writer);
+    EndKey(writer);
+  });
   return writer;
 }
 
@@ -89,12 +173,14 @@ CPROPERTYVALUE* SaveValue(CPROPERTYVALUE* value, CKEYWRITER* writer) {
 }
 
 CKEYREADER* LoadValue(CKEYREADER* reader, CPROPERTYVALUE* value) {
-  CPROPERTYVALUE::LoadKeywords();
-  if (IsAtKey(reader, CPROPERTYVALUE::KEYWORDVALUE)) {
-    InsideKey(reader, [&] { value->Load(reader); });
-  } else {
-    value->Load(reader);
-  }
+  RaisingOutOfMemory([&] {
+    CPROPERTYVALUE::LoadKeywords();
+    if (IsAtKey(reader, CPROPERTYVALUE::KEYWORDVALUE)) {
+      InsideKey(reader, [&] { value->Load(reader); });
+    } else {
+      value->Load(reader);
+    }
+  });
   return reader;
 }
 
@@ -104,13 +190,17 @@ CPROPERTYVALUE* LoadValue(CPROPERTYVALUE* value, CKEYREADER* reader) {
 }
 
 CKEYREADER* CreateValueFromKeys(CKEYREADER* reader, CSHAREPTR<CPROPERTYVALUE>& value) {
-  if (!EnterValueKey(reader)) return reader;
-  const CSHAREPTR<CPROPERTY> property = CreatePropertyFromKeys(reader, 0);
-  LeaveKey(reader);
-  if (!property) return reader;
+  RaisingOutOfMemory([&] {
+    CPROPERTYVALUE::LoadKeywords();
+    if (!IsAtKey(reader, CPROPERTYVALUE::KEYWORDVALUE)) return;
+    CSHAREPTR<CPROPERTY> property;
+    InsideKey(reader, [&] { property = CreatePropertyFromKeys(reader, 0); });
+    if (!property) return;
 
-  value = property->CreateValue();
-  return LoadValue(reader, value);
+    value = property->CreateValue();
+    LoadValue(reader, value);
+  });
+  return reader;
 }
 
 CSHAREPTR<CPROPERTYVALUE>& CreateValueFromKeys(CSHAREPTR<CPROPERTYVALUE>& value,
@@ -120,16 +210,27 @@ CSHAREPTR<CPROPERTYVALUE>& CreateValueFromKeys(CSHAREPTR<CPROPERTYVALUE>& value,
 }
 
 CSHAREPTR<CPROPERTY> CreatePropertyFromKeys(CKEYREADER* reader, WORD id) {
-  CPROPERTYVALUE::LoadKeywords();
-  return DescribeEntries(reader, id, {});
+  return RaisingOutOfMemory([&] {
+    CPROPERTYVALUE::LoadKeywords();
+    SHAPE shape(ReadNameEntry(reader));
+    SkipNameEntry(reader);
+    GatherElements(reader, shape, {});
+
+    long long elements = shape.AllElements * CountFreshElements(shape);
+    if (elements > kMaxDescribedElements) Raise(kErrorOutOfRange);
+    CountLoadedElements(shape, elements);
+    return Describe(shape, id);
+  });
 }
 
 CSHAREPTR<CPROPERTYVALUE> CreateValueFromEntries(CKEYREADER* reader) {
-  const CSHAREPTR<CPROPERTY> property = CreatePropertyFromKeys(reader, 0);
-  if (!property) return {};
-  CSHAREPTR<CPROPERTYVALUE> value = property->CreateValue();
-  value->Load(reader);
-  return value;
+  return RaisingOutOfMemory([&] {
+    const CSHAREPTR<CPROPERTY> property = CreatePropertyFromKeys(reader, 0);
+    if (!property) return CSHAREPTR<CPROPERTYVALUE>();
+    CSHAREPTR<CPROPERTYVALUE> value = property->CreateValue();
+    value->Load(reader);
+    return value;
+  });
 }
 
 void BeginValueKey(CKEYWRITER* writer) {
@@ -156,12 +257,14 @@ long SkipToCompositeKey(CKEYREADER* reader) {
 }
 
 std::string ReadNameEntry(CKEYREADER* reader) {
-  CPROPERTYVALUE::LoadKeywords();
-  char name[kShortKeyStringSize] = {};
-  if (IsAtKey(reader, CPROPERTYVALUE::KEYWORDNAME)) {
-    InsideKey(reader, [&] { reader->ReadShortString(0, name); });
-  }
-  return name;
+  return RaisingOutOfMemory([&] {
+    CPROPERTYVALUE::LoadKeywords();
+    char name[kShortKeyStringSize] = {};
+    if (IsAtKey(reader, CPROPERTYVALUE::KEYWORDNAME)) {
+      InsideKey(reader, [&] { reader->ReadShortString(0, name); });
+    }
+    return std::string(name);
+  });
 }
 
 bool SeekNameEntry(CKEYREADER* reader, std::string_view name) {

@@ -13,7 +13,14 @@
 //
 // A value's name entry and its element key or list are its entries. Names are read with at most
 // 255 characters. The functions load the keywords themselves. What the store or an observer raises
-// ends the work where it stands.
+// ends the work where it stands; kErrorOutOfMemory stands for std::bad_alloc. After a failure, as
+// after a success, the reader is back at the level where the value began.
+//
+// A value of no element writes its name entry alone. An unnamed value writes an empty one where
+// reading would otherwise go wrong: before its element keys when they follow such a lone name
+// entry, which would take them, and, when it is variable, as its only entry when it has no
+// element, so that it is read back with none. Keys written without these empty name entries are
+// read as they always were.
 #pragma once
 
 #include <string>
@@ -46,8 +53,18 @@ QzCore::CSHAREPTR<CPROPERTYVALUE>& CreateValueFromKeys(QzCore::CSHAREPTR<CPROPER
 
 // The description that fits them, or null when they have no element key. The cursor is left on the
 // element key or list. Integers become longs and children get the ids 0, 1, 2... A list is
-// variable, and so is everything inside a list of composites, whose children are those of its
-// first element. Raises kErrorOutOfRange for composites nested beyond kMaxCompositeDepth.
+// variable, and so is everything inside a list of composites. A composite has a child for every
+// entry that reading would not give to another child, in every element of every list around it,
+// in the order in which they first appear; its type is that of the first element key that names
+// one, and a child without any is left out.
+//
+// Raises kErrorOutOfRange for composites nested beyond kMaxCompositeDepth, and, before anything is
+// made, for keys that would have loading make more than kMaxDescribedElements elements. A fresh
+// element counts 1, and for a composite also the fresh elements of its children; the count is of
+// those of the value's element keys, or of 1 when it has none, and of the children's element keys
+// in lists of two or more, which make the child again. An entry that reading might give to any of
+// several children of one name counts as the largest of them for each of its element keys. So a
+// list of 250,000 integers passes, and so do 22,727 records of 10 integers.
 QzCore::CSHAREPTR<CPROPERTY> CreatePropertyFromKeys(QzCore::CKEYREADER* reader, WORD id);
 // A value of that description, loaded from them; or null.
 QzCore::CSHAREPTR<CPROPERTYVALUE> CreateValueFromEntries(QzCore::CKEYREADER* reader);

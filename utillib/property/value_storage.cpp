@@ -70,13 +70,21 @@ std::string CPROPERTYVALUE::LoadKeyword(WORD item) {
 }
 
 void CPROPERTYVALUE::Write(CKEYWRITER* writer) {
-  const CVALUE skipFlagged = writer->GetOption(kKeyOptionSkipFlagged);
-  if (!skipFlagged.IsNull() && skipFlagged.GetBool() && IsSkipOnSave()) return;
+  RaisingOutOfMemory([&] { WriteEntries(writer, false); });
+}
 
-  const char* const name = Property->GetName();
-  if (*name != '\0') WriteKey(writer, KEYWORDNAME, [&] { writer->WriteString(0, name); });
+bool CPROPERTYVALUE::WriteEntries(CKEYWRITER* writer, bool afterNameEntry) {
+  const CVALUE skipFlagged = writer->GetOption(kKeyOptionSkipFlagged);
+  if (!skipFlagged.IsNull() && skipFlagged.GetBool() && IsSkipOnSave()) return afterNameEntry;
 
   const long count = GetCount();
+  const char* const name = Property->GetName();
+  // Element keys right after a lone name entry would be read as that value's, and a variable value
+  // that writes no key at all would keep the count that it had when it is read.
+  const bool nameEntry = *name != '\0' || (count > 0 ? afterNameEntry : Property->IsVariable());
+  if (!nameEntry && count == 0) return afterNameEntry;
+  if (nameEntry) WriteKey(writer, KEYWORDNAME, [&] { writer->WriteString(0, name); });
+
   if (count == 1) {
     WriteElement(writer, 1);
   } else if (count > 1) {
@@ -84,20 +92,24 @@ void CPROPERTYVALUE::Write(CKEYWRITER* writer) {
       for (long index = 1; index <= count; ++index) WriteElement(writer, index);
     });
   }
+  return count == 0;
 }
 
 void CPROPERTYVALUE::Read(CKEYREADER* reader) {
-  SkipNameEntry(reader);
-  if (!IsAtElements(reader)) {
-    ReadElements(reader, 0);
-  } else if (!IsAtKey(reader, KEYWORDLIST)) {
-    ReadElements(reader, 1);
-  } else {
-    const bool entered = reader->Enter() != 0;
-    ReadElements(reader, entered ? CountKeys(reader) : 0);
-    if (entered) reader->Leave();
-    reader->Next();
-  }
+  RaisingOutOfMemory([&] {
+    SkipNameEntry(reader);
+    if (!IsAtElements(reader)) {
+      ReadElements(reader, 0);
+    } else if (!IsAtKey(reader, KEYWORDLIST)) {
+      ReadElements(reader, 1);
+    } else {
+      // A list that cannot be entered holds no element.
+      if (!InsideKey(reader, [&] { ReadElements(reader, CountKeys(reader)); })) {
+        ReadElements(reader, 0);
+      }
+      reader->Next();
+    }
+  });
 }
 
 void CPROPERTYVALUE::ReadElements(CKEYREADER* reader, long keyCount) {
@@ -182,7 +194,10 @@ void CPROPERTYVALUEBOOL::ReadElement(CKEYREADER* reader, long index) {
 void CPROPERTYVALUECOMPOSITE::WriteElement(CKEYWRITER* writer, long index) {
   const VALUEMAP& children = ElementAt(Elements, index).Children;
   WriteKey(writer, KEYWORDCOMPOSITE, [&] {
-    for (const auto& [id, child] : children) child->Save(writer);
+    bool afterNameEntry = false;
+    for (const auto& [id, child] : children) {
+      afterNameEntry = child->WriteEntries(writer, afterNameEntry);
+    }
   });
 }
 

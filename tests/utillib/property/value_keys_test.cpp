@@ -1,8 +1,11 @@
 #include "utillib/property/value_keys.h"
 
+#include <functional>
+
 #include "tests/support/descriptions.h"
 #include "tests/support/memory_key_store.h"
 #include "tests/support/registered_module.h"
+#include "tests/support/scarce_memory.h"
 #include "tests/support/testing.h"
 #include "utillib/macro/string_formater.h"
 
@@ -23,6 +26,13 @@ std::string Saved(CPROPERTYVALUE* value, const CVALUE& skipOption = {}) {
 }
 
 FIELD Number(const char* name, long count = 1) { return Field(name, PROPERTYTYPELONG, count); }
+
+// `count` copies of `key`, each followed by a blank.
+std::string Repeated(long count, std::string_view key) {
+  std::string keys;
+  for (long i = 0; i < count; ++i) (keys += key) += ' ';
+  return keys;
+}
 
 }  // namespace
 
@@ -64,8 +74,75 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "a tree of values of every type survives saving
   CHECK(leaf->GetRefCount() == 1);
 }
 
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "what is saved comes back, also where elements differ") {
+  const FIELD rows =
+      Record("Rows", kVariable, {Number("Qty", kVariable), Field("Ref", PROPERTYTYPESTRING)});
+  const FIELD parts =
+      Record("Rows", kVariable,
+             {Record("Part", 1, {Number("Qty", kVariable), Field("Ref", PROPERTYTYPESTRING)})});
+  const auto fillRows = [](CPROPERTYVALUE* value) {
+    value->SetCount(2);
+    Child(value, "Qty")->SetCount(0);
+    Child(value, "Ref")->SetElement<std::string>("r1", 1);
+    Child(value, "Qty", 2)->SetCount(2);
+    Child(value, "Qty", 2)->SetElement(5L, 1);
+    Child(value, "Qty", 2)->SetElement(6L, 2);
+    Child(value, "Ref", 2)->SetElement<std::string>("r2", 1);
+  };
+  const auto fillUnnamed = [](CPROPERTYVALUE* value) {
+    if (Child(value, "A")->GetProperty()->IsVariable()) Child(value, "A")->SetCount(0);
+    Child(value, "")->SetElement(9L, 1);
+  };
+  const struct {
+    FIELD field;
+    std::function<void(CPROPERTYVALUE*)> fill;
+    bool skipFirstQty;
+    std::string loaded;  // into the same description
+    std::string rebuilt;
+  } cases[] = {
+      {rows, fillRows, false, "[{[];r1},{[5,6];r2}]", "[{[];r1},{[5,6];r2}]"},
+      // The rebuilt description has the children in the order in which they first appear.
+      {rows, fillRows, true, "[{0;r1},{[5,6];r2}]", "[{r1;0},{r2;[5,6]}]"},
+      {parts,
+       [](CPROPERTYVALUE* value) {
+         value->SetCount(2);
+         Child(Child(value, "Part"), "Qty")->SetCount(0);
+         Child(Child(value, "Part", 2), "Ref")->SetElement<std::string>("r2", 1);
+       },
+       false, "[{{[];}},{{0;r2}}]", "[{{[];}},{{0;r2}}]"},
+      {Record("Rec", 1, {Number("A", kVariable), Number("")}), fillUnnamed, false, "{[];9}", "{9}"},
+      {Record("Rec", 1, {Number("A", 0), Number("")}), fillUnnamed, false, "{[];9}", "{9}"},
+      {Record("Rec", 1, {Number("A", kVariable), Number("", 2)}),
+       [](CPROPERTYVALUE* value) {
+         Child(value, "A")->SetCount(0);
+         Child(value, "")->SetElement(9L, 2);
+       },
+       false, "{[];[0,9]}", "{[0,9]}"},
+      {Record("Rec", 1, {Number("", kVariable), Number("B")}),
+       [](CPROPERTYVALUE* value) {
+         Child(value, "")->SetCount(0);
+         Child(value, "B")->SetElement(5L, 1);
+       },
+       false, "{[];5}", "{5}"},
+  };
+  for (const auto& c : cases) {
+    const auto value = NewValue(c.field);
+    c.fill(value);
+    if (c.skipFirstQty) Child(value, "Qty")->SetSkipOnSave(true);
+    const std::string keys = Saved(value, CVALUE(c.skipFirstQty ? TRUE : FALSE));
+    CAPTURE(keys);
+
+    CMEMORYKEYSTORE store(keys);
+    CHECK(LoadValue(NewValue(c.field), store.Reader())->GetText() == c.loaded);
+    CSHAREPTR<CPROPERTYVALUE> rebuilt;
+    REQUIRE_FALSE(CreateValueFromKeys(rebuilt, store.Reader()).IsNull());
+    CHECK(rebuilt->GetText() == c.rebuilt);
+  }
+}
+
 TEST_CASE_FIXTURE(CWITHKEYWORDS, "reading takes what fits and ends after the value's entries") {
   const FIELD record = Record("R", 1, {Number("A"), Number("B"), Number("A"), Number("")});
+  const FIELD unnamedAfterEmpty = Record("R", 1, {Number("A", kVariable), Number("")});
   const struct {
     FIELD field;
     std::string keys;
@@ -85,6 +162,9 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "reading takes what fits and ends after the val
       {record, "composite{name=X integer=1 name=Y name=B integer=2 integer=3}", "{0;2;0;3}"},
       {record, "composite{name integer=1 integer=2}", "{0;0;0;1}"},
       {record, "composite", "{0;0;0;0}"},
+      // Without the empty name entry, the element is taken for the named value's.
+      {unnamedAfterEmpty, "composite{name=A integer=9}", "{9;0}"},
+      {unnamedAfterEmpty, "composite{name=A name= integer=9}", "{[];9}"},
   };
   for (const auto& c : cases) {
     CAPTURE(c.keys);
@@ -161,6 +241,78 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "composites nested too deeply are refused") {
   CHECK_FALSE(CreateValueFromEntries(&deepest)->IsNull());
   CMEMORYKEYSTORE tooDeep("composite{" + keys + "}");
   CHECK(RaisedCode([&] { CreateValueFromEntries(&tooDeep); }) == kErrorOutOfRange);
+  CHECK(tooDeep.GetDepth() == 0);
+
+  CMEMORYKEYSTORE tooDeepValue("value{list{composite{" + keys + "}}} name=Next");
+  CSHAREPTR<CPROPERTYVALUE> value;
+  CHECK(RaisedCode([&] { CreateValueFromKeys(&tooDeepValue, value); }) == kErrorOutOfRange);
+  CHECK(tooDeepValue.GetDepth() == 0);
+  CHECK(value.IsNull());
+}
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "keys that would make too many elements are refused") {
+  constexpr long kMost = 250'000;
+  std::string row = "composite{";
+  for (char name = 'a'; name < 'k'; ++name) row += std::string("name=") + name + " integer=1 ";
+  row += '}';
+  const struct {
+    std::string keys;
+    short code;
+  } cases[] = {
+      {"list{" + Repeated(kMost, "integer") + "}", 0},
+      {"list{" + Repeated(kMost + 1, "integer") + "}", kErrorOutOfRange},
+      // Each element of a composite counts for itself and for a fresh element of each child.
+      {"list{" + Repeated(kMost / 11, row) + "}", 0},
+      {"list{" + row + Repeated(kMost / 11, "composite") + "}", kErrorOutOfRange},
+      // The second entry is read into the first child, which is still null.
+      {"list{composite{name=A composite{" + Repeated(1000, "integer") + "} name=a list{" +
+           Repeated(1000, "integer") + "}}}",
+       kErrorOutOfRange},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.keys.size());
+    CMEMORYKEYSTORE store("value{" + c.keys + "}");
+    CSHAREPTR<CPROPERTYVALUE> value;
+    CHECK(RaisedCode([&] { CreateValueFromKeys(&store, value); }) == c.code);
+    CHECK(store.GetDepth() == 0);
+    CHECK(value.IsNull() == (c.code != 0));
+  }
+}
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS,
+                  "running out of memory raises its failure and leaves no key entered") {
+  const std::string keys =
+      "value{name=Rows list{composite{name=Qty name=Ref string=r1} "
+      "composite{name=Qty list{integer=5 integer=6} name=Ref string=r2}}}";
+  const auto description = Describe(
+      Record("Rows", kVariable, {Number("Qty", kVariable), Field("Ref", PROPERTYTYPESTRING)}));
+  CSTRINGFORMATER::GetInstance();
+  for (int allocations = 0;; ++allocations) {
+    CAPTURE(allocations);
+    CMEMORYKEYSTORE store(keys);
+    const auto value = description->CreateValue();
+    CSHAREPTR<CPROPERTYVALUE> rebuilt;
+    short codes[2] = {};
+    bool otherException = false;
+    {
+      const CSCARCEMEMORY memory(allocations);
+      try {
+        codes[0] = RaisedCode([&] { CreateValueFromKeys(&store, rebuilt); });
+        codes[1] = RaisedCode([&] { LoadValue(&store, value); });
+      } catch (...) {
+        otherException = true;
+      }
+    }
+    REQUIRE_FALSE(otherException);
+    CHECK(store.GetDepth() == 0);
+    CHECK((codes[0] == 0 || codes[0] == kErrorOutOfMemory));
+    CHECK((codes[1] == 0 || codes[1] == kErrorOutOfMemory));
+    if (codes[0] == 0 && codes[1] == 0) {
+      CHECK(rebuilt->GetText() == "[{[];r1},{[5,6];r2}]");
+      CHECK(value->GetText() == "[{[];r1},{[5,6];r2}]");
+      break;
+    }
+  }
 }
 
 TEST_CASE_FIXTURE(CWITHKEYWORDS, "seeking steps over whole values, also those without elements") {
