@@ -126,10 +126,10 @@ long long CountFreshElements(const SHAPE& shape) {
   return count;
 }
 
-// How many elements loading may make for the children of `composite`, each counted as a fresh
-// element of its description: where a list has two or more, the value is made again with as many.
-// An entry that reading may give to another child of the same name is counted as the largest of
-// them, once for each element or once for the entry.
+// Adds the elements that loading may make for the children of `composite`: a fresh element of a
+// child for each key of its lists of two or more, with which loading makes the child again. An
+// entry that reading might give to another child of the same name counts the largest fresh element
+// of theirs, for each of its keys and at least once.
 void CountLoadedElements(const SHAPE& composite, long long& total) {
   std::map<std::string_view, std::pair<int, long long>> byName;  // how many, and the largest
   for (const SHAPE& child : composite.Children) {

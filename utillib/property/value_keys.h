@@ -53,18 +53,20 @@ QzCore::CSHAREPTR<CPROPERTYVALUE>& CreateValueFromKeys(QzCore::CSHAREPTR<CPROPER
 
 // The description that fits them, or null when they have no element key. The cursor is left on the
 // element key or list. Integers become longs and children get the ids 0, 1, 2... A list is
-// variable, and so is everything inside a list of composites. A composite has a child for every
-// entry that reading would not give to another child, in every element of every list around it,
-// in the order in which they first appear; its type is that of the first element key that names
-// one, and a child without any is left out.
+// variable, and so is everything inside a list of composites. A composite has the children that
+// reading needs for the entries of any one of its elements, gathered from every element of every
+// list around it, in the order in which they first appear. Each takes the type of the first of its
+// element keys that names one; a child without any is left out.
 //
-// Raises kErrorOutOfRange for composites nested beyond kMaxCompositeDepth, and, before anything is
-// made, for keys that would have loading make more than kMaxDescribedElements elements. A fresh
-// element counts 1, and for a composite also the fresh elements of its children; the count is of
-// those of the value's element keys, or of 1 when it has none, and of the children's element keys
-// in lists of two or more, which make the child again. An entry that reading might give to any of
-// several children of one name counts as the largest of them for each of its element keys. So a
-// list of 250,000 integers passes, and so do 22,727 records of 10 integers.
+// Raises kErrorOutOfRange for composites nested beyond kMaxCompositeDepth, and, before it makes
+// anything, for keys whose loading would make more than kMaxDescribedElements elements, counted
+// this way. A fresh element of a description counts 1, and that of a composite also a fresh
+// element of each child. The value counts a fresh element for each of its element keys (at least
+// one), and so does a child for each key of a list of two or more, since loading makes the child
+// again with that many. Where reading might give an entry to any of several children of one name,
+// the entry counts the largest of their fresh elements, for each of its keys and at least once.
+// So a list of 250,000 integers passes, and so do 22,727 records of 10 named integers, which count
+// 11 each.
 QzCore::CSHAREPTR<CPROPERTY> CreatePropertyFromKeys(QzCore::CKEYREADER* reader, WORD id);
 // A value of that description, loaded from them; or null.
 QzCore::CSHAREPTR<CPROPERTYVALUE> CreateValueFromEntries(QzCore::CKEYREADER* reader);
