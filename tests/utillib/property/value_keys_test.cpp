@@ -292,24 +292,26 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS,
     CMEMORYKEYSTORE store(keys);
     const auto value = description->CreateValue();
     CSHAREPTR<CPROPERTYVALUE> rebuilt;
-    short codes[2] = {};
+    CMEMORYKEYSTORE saved;
+    short codes[3] = {};
     bool otherException = false;
     {
       const CSCARCEMEMORY memory(allocations);
       try {
         codes[0] = RaisedCode([&] { CreateValueFromKeys(&store, rebuilt); });
         codes[1] = RaisedCode([&] { LoadValue(&store, value); });
+        codes[2] = RaisedCode([&] { SaveValue(saved.Writer(), value); });
       } catch (...) {
         otherException = true;
       }
     }
     REQUIRE_FALSE(otherException);
     CHECK(store.GetDepth() == 0);
-    CHECK((codes[0] == 0 || codes[0] == kErrorOutOfMemory));
-    CHECK((codes[1] == 0 || codes[1] == kErrorOutOfMemory));
-    if (codes[0] == 0 && codes[1] == 0) {
+    for (const short code : codes) CHECK((code == 0 || code == kErrorOutOfMemory));
+    if (codes[0] == 0 && codes[1] == 0 && codes[2] == 0) {
       CHECK(rebuilt->GetText() == "[{[];r1},{[5,6];r2}]");
       CHECK(value->GetText() == "[{[];r1},{[5,6];r2}]");
+      CHECK(saved.GetText() == keys);
       break;
     }
   }
