@@ -1,5 +1,6 @@
 #include "examples/wizard.h"
 #include "tests/setupmodule/installation.h"
+#include "tests/support/child_process.h"
 
 using namespace std::string_literals;
 
@@ -8,20 +9,7 @@ namespace {
 // Runs one of the built programs in the current folder and returns its exit code.
 DWORD Run(const std::string& program, const std::string& arguments = "") {
   const std::string path = PROGRAMS_FOLDER "/" + program + ".exe";
-  std::string commandLine = program + " " + arguments;
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process;
-  REQUIRE(CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                         nullptr, &startup, &process));
-  if (WaitForSingleObject(process.hProcess, 60'000) != WAIT_OBJECT_0) {
-    TerminateProcess(process.hProcess, WAIT_TIMEOUT);
-  }
-  DWORD exitCode = 0;
-  GetExitCodeProcess(process.hProcess, &exitCode);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return exitCode;
+  return RunProgram(path.c_str(), program + " " + arguments);
 }
 
 // Changes the company page, and answers every page with "next".

@@ -4,6 +4,7 @@
 
 #include "corelib/time/date.h"
 #include "corelib/time/time_of_day.h"
+#include "tests/support/child_process.h"
 #include "tests/support/locale_formats.h"
 #include "tests/support/testing.h"
 #include "tests/utillib/format/masked.h"
@@ -27,26 +28,9 @@ bool IsProgramOfItsOwn() { return GetEnvironmentVariableA(kOwnProgram, nullptr, 
 DWORD RunInProgramOfItsOwn(const std::string& testCase) {
   char path[MAX_PATH];
   REQUIRE(GetModuleFileNameA(nullptr, path, sizeof path) != 0);
-  std::string commandLine = "program \"--test-case=" + testCase + "\"";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-  startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-  PROCESS_INFORMATION process;
   SetEnvironmentVariableA(kOwnProgram, "1");
-  const BOOL started = CreateProcessA(path, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                      nullptr, &startup, &process);
+  const DWORD exitCode = RunProgram(path, "program \"--test-case=" + testCase + "\"", true);
   SetEnvironmentVariableA(kOwnProgram, nullptr);
-  REQUIRE(started);
-  if (WaitForSingleObject(process.hProcess, 60'000) != WAIT_OBJECT_0) {
-    TerminateProcess(process.hProcess, WAIT_TIMEOUT);
-  }
-  DWORD exitCode = 0;
-  GetExitCodeProcess(process.hProcess, &exitCode);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
   return exitCode;
 }
 
