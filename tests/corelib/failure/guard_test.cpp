@@ -39,8 +39,17 @@ constexpr int kFaultedCalls = 2000;
 
 char* volatile leakedBlock;
 
-// The fault that the bodies below end in.
+// The fault that the bodies below end in, and the code that a guard gives it. Under an emulator a
+// real fault may arrive with another exception code than on Windows, so the code is taken from a
+// guard of the fault alone.
 void (*Fault)();
+short FaultCode;
+
+void SetFault(void (*fault)()) {
+  Fault = fault;
+  FaultCode = Guard(fault).GetCode();
+  REQUIRE(FaultCode != 0);
+}
 
 struct CFAULTING {
   ~CFAULTING() { Fault(); }
@@ -282,7 +291,7 @@ TEST_CASE("a fault frees the C++ exceptions that it cuts short") {
     }
   };
   for (auto* fault : {FaultInOwnCode, RaiseAccessViolation}) {
-    Fault = fault;
+    SetFault(fault);
     for (size_t i = 0; i < std::size(bodies); ++i) {
       CAPTURE(fault == RaiseAccessViolation);
       CAPTURE(i);
@@ -293,7 +302,7 @@ TEST_CASE("a fault frees the C++ exceptions that it cuts short") {
         } catch (...) {
           kept = std::current_exception();
         }
-        whole &= Guard(bodies[i]).GetCode() == -3005;
+        whole &= Guard(bodies[i]).GetCode() == FaultCode;
         whole &= keptIsWhole();
         kept = nullptr;
       });
@@ -350,7 +359,7 @@ TEST_CASE("a fault inside a nested guard leaves the exception of the outer one w
     CHECK(std::uncaught_exceptions() == 0);
   };
   for (auto* fault : {FaultInOwnCode, RaiseAccessViolation}) {
-    Fault = fault;
+    SetFault(fault);
     CAPTURE(fault == RaiseAccessViolation);
     for (auto* inner : ownBodies) {
       // The outer exception is being unwound.
@@ -365,7 +374,7 @@ TEST_CASE("a fault inside a nested guard leaves the exception of the outer one w
         try {
           RaiseWithText(7, "outer");
         } catch (const FAILINFO& failure) {
-          if (Guard(inner).GetCode() == -3005 && HasText(failure, "outer")) throw;
+          if (Guard(inner).GetCode() == FaultCode && HasText(failure, "outer")) throw;
         }
       });
     }

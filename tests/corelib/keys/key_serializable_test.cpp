@@ -84,6 +84,9 @@ TEST_CASE("a child's fault leaves none of the collection's memory behind") {
   };
   for (auto* fault : {FaultInOwnCode, RaiseAccessViolation}) {
     CAPTURE(fault == RaiseAccessViolation);
+    // Under an emulator a real fault may arrive with another code than on Windows.
+    const short faultCode = Guard(fault).GetCode();
+    REQUIRE(faultCode != 0);
     CQUIETCHILD quiet;
     CFAULTINGCHILD faulting(fault);
     CKEYSERIALIZABLECOL collection;
@@ -91,8 +94,8 @@ TEST_CASE("a child's fault leaves none of the collection's memory behind") {
     collection.Add(&faulting);
     bool failed = true;
     const long left = BlocksLeftBy(2000, [&] {
-      failed &= Guard([&] { collection.Load(nullptr); }).GetCode() == -3005;
-      failed &= Guard([&] { collection.Save(nullptr); }).GetCode() == -3005;
+      failed &= Guard([&] { collection.Load(nullptr); }).GetCode() == faultCode;
+      failed &= Guard([&] { collection.Save(nullptr); }).GetCode() == faultCode;
     });
     CHECK(left == 0);
     CHECK(failed);
