@@ -96,7 +96,7 @@ bool CVALUETRANSLATORDECIMAL::IsComplete(std::string_view text) const {
 bool CVALUETRANSLATORDECIMAL::IsHeld(std::string_view text) const {
   const double number = Round(ReadNumber(text));
   return std::fabs(number) <= kMaxRounded &&
-         SpellNumber(FormatWithMask(BuildEditMask(), Round(number))) == SpellNumber(text);
+         SpellNumber(FormatWithMask(BuildEditMask(), number)) == SpellNumber(text);
 }
 
 double CVALUETRANSLATORDECIMAL::ReadNumber(std::string_view text) {
