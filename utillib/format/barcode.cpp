@@ -47,8 +47,8 @@ size_t WriteEanSymbols(const EANFONT& font, std::string_view digits, char* outpu
   return symbol - output;
 }
 
-size_t WriteEan(const EANFONT& font, std::string_view text, size_t length, char* output) noexcept {
-  const std::string_view digits = text.substr(0, length);
+size_t WriteEan(const EANFONT& font, std::string_view digits, size_t length,
+                char* output) noexcept {
   if (digits.size() != length || !IsAllDigits(digits)) return 0;
   return WriteEanSymbols(font, digits, output);
 }
@@ -71,12 +71,17 @@ std::string EncodeTypedEan(std::string_view text, size_t length) {
 }  // namespace
 
 std::string EncodeBarcode(DIRECTIVEKIND kind, std::string_view text) {
-  const std::string start(text.substr(0, kMaxBarcodeText));
   switch (kind) {
-    case kDirectiveCode39: return '*' + start + '*';
+    case kDirectiveCode39:
+    case kDirectiveGs1128:
+      // A barcode of part of the text would stand for other data.
+      if (text.size() > kMaxBarcodeText) return {};
+      if (kind == kDirectiveCode39) return '*' + std::string(text) + '*';
+      // The encoder reads up to a NUL, so a text with one inside counts as one it cannot encode.
+      return EncodeGs1128(text.find('\0') == std::string_view::npos ? std::string(text).c_str()
+                                                                    : "");
     case kDirectiveEan8: return EncodeTypedEan(text, kEan8Length);
     case kDirectiveEan13: return EncodeTypedEan(text, kEan13Length);
-    case kDirectiveGs1128: return EncodeGs1128(start.c_str());
     default: return std::string(text);
   }
 }

@@ -1,4 +1,5 @@
-// GS1-128: the Code 128 of ISO/IEC 15417, with FNC1 after the start symbol.
+// GS1-128: the Code 128 of ISO/IEC 15417, with FNC1 after the start symbol. A text of any length
+// is encoded whole; EncodeBarcode (barcode.h) takes at most kMaxBarcodeText characters.
 #pragma once
 
 #include <string>

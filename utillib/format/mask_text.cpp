@@ -45,8 +45,6 @@ std::string ApplyDirective(std::string_view directive, std::string text, size_t 
   const DIRECTIVEKIND kind = ParseDirectiveKind(std::string(directive).c_str());
   // What the directive leaves as it is, the caller cuts like any text.
   if (!IsBarcodeText(kind, text)) return text;
-  // The barcode of the first 255 characters would stand for other data.
-  if (text.size() > kMaxBarcodeText) return {};
   const std::string barcode = EncodeBarcode(kind, text);
   return barcode.size() <= maxLength ? barcode : "";
 }
