@@ -55,7 +55,8 @@ void SetDefaultLcid(WORD lcid) { defaultLcid = lcid; }
 void AmountToWords(double value, short decimals, char decimalSeparator, WORD currency, WORD lcid,
                    char* output) {
   output[0] = '\0';
-  if (!std::isfinite(value)) return;
+  // Rounding would bring a greater magnitude down to its limit, another amount. A NaN fails too.
+  if (!(std::fabs(value) <= kMaxRounded)) return;
   if (decimalSeparator == '\0') decimals = 0;
   const double amount = RoundDecimals(std::fabs(value), decimals);
   if (CompareDoubles(amount, 0) == 0) return;

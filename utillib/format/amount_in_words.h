@@ -22,11 +22,12 @@ inline constexpr WORD kLcidPortuguese = 2070;
 WORD GetDefaultLcid();
 void SetDefaultLcid(WORD lcid);
 
-// Rounds the value (see QzCore::RoundDecimals, and its upper limit), drops its sign and writes it
-// with a capital: 12.5 with 2 decimals gives "Douze euros, cinquante centimes". The comma there is
-// the decimal separator; with a separator of 0 there are no decimals. The names are those of the
-// currency (see currencies.h), and an LCID of 0 is the default one. Zero, NaN and infinity give
-// the empty text.
+// Rounds the value (see QzCore::RoundDecimals), drops its sign and writes it with a capital: 12.5
+// with 2 decimals gives "Douze euros, cinquante centimes". The comma there is the decimal
+// separator; with a separator of 0 there are no decimals. The names are those of the currency (see
+// currencies.h), and an LCID of 0 is the default one. Zero, NaN and infinity give the empty text,
+// and so does a magnitude beyond QzCore::kMaxRounded (99999999999999.98), which rounding cannot
+// keep: the greatest amount written is that one, to two decimals, or 100000000000000 without them.
 void AmountToWords(double value, short decimals, char decimalSeparator, WORD currency, WORD lcid,
                    char* output);
 

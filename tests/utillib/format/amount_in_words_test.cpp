@@ -1,8 +1,10 @@
 #include "utillib/format/amount_in_words.h"
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 
+#include "corelib/text/doubles.h"
 #include "tests/support/registered_module.h"
 #include "tests/support/testing.h"
 #include "tests/utillib/format/masked.h"
@@ -146,6 +148,32 @@ TEST_CASE_FIXTURE(CWORDS, "amounts are rounded to their decimals and lose their 
   for (const double nothing : {0.0, 0.001, double{NAN}, double{INFINITY}}) {
     CHECK(Amount(nothing, 2, kEuro, kLcidFrench) == "");
   }
+}
+
+TEST_CASE_FIXTURE(CWORDS, "an amount that rounding cannot hold has no words") {
+  // QzCore::kMaxRounded, 99999999999999.98, is the greatest amount written; the next double up,
+  // 1e14, is beyond it.
+  const double greatest = QzCore::kMaxRounded;
+  const double beyond = std::nextafter(greatest, INFINITY);
+  REQUIRE(beyond == 1e14);
+  CHECK(Amount(-greatest, 2, kPound, kLcidEnglish, '.') ==
+        "Ninety-nine trillion nine hundred ninety-nine billion nine hundred ninety-nine million "
+        "nine hundred ninety-nine thousand nine hundred ninety-nine pounds. ninety-eight pence");
+  CHECK(Amount(greatest, 2, kPound, kLcidEnglish, '\0') == "One hundred trillion pounds");
+  for (const WORD lcid :
+       {kLcidFrench, kLcidBelgianFrench, kLcidEnglish, kLcidDutch, kLcidSpanish, kLcidPortuguese}) {
+    CAPTURE(lcid);
+    for (const char separator : {',', '\0'}) {
+      CHECK(Amount(greatest, 2, kEuro, lcid, separator) != "");
+      for (const double value : {beyond, 1e15, 1e20, DBL_MAX}) {
+        CAPTURE(value);
+        CHECK(Amount(value, 2, kEuro, lcid, separator) == "");
+        CHECK(Amount(-value, 2, kNoCurrency, lcid, separator) == "");
+      }
+    }
+  }
+  CHECK(Masked("0/LV:FR", 1e15, kFormatAmount) == "");
+  CHECK(Masked("0.00/LM:AN", -1e14, kFormatAmount) == "");
 }
 
 TEST_CASE_FIXTURE(CWORDS,
