@@ -29,7 +29,8 @@ class CKEYSERIALIZABLE {
 // before it is destroyed, and must not contain the collection.
 //
 // While the children are being loaded or saved, one that is removed is passed over, and one that is
-// added waits for the next time.
+// added waits for the next time, even where it has the address of one that was destroyed; one that
+// is removed and added again counts as added.
 class CKEYSERIALIZABLECOL : public CKEYSERIALIZABLE {
  public:
   CKEYSERIALIZABLECOL();

@@ -2,26 +2,24 @@
 
 #include <algorithm>
 
-#include "corelib/platform/structured_exception.h"
-
 namespace QzCore {
 
 bool CKEYSERIALIZABLECOLCOREIMPL::Contains(const CKEYSERIALIZABLE* child) const {
-  return std::ranges::find(Children, child) != Children.end();
+  return std::ranges::find(Children, child, &CHILDENTRY::Child) != Children.end();
 }
 
 template <class ACTION>
 void CKEYSERIALIZABLECOLCOREIMPL::ForEachChild(const ACTION& action) {
-  // Over a copy: a child may add and remove children. A fault in a child skips the copy's
-  // destructor, so its memory is given back in a TryFinally.
-  std::vector<CKEYSERIALIZABLE*> copy(Children);
-  TryFinally(
-      [&] {
-        for (CKEYSERIALIZABLE* const child : copy) {
-          if (Contains(child)) action(child);
-        }
-      },
-      [&] { std::vector<CKEYSERIALIZABLE*>().swap(copy); });
+  // A child may add and remove children, so the walk looks for the next entry after each one.
+  // Those added since it began have a serial of `end` or more, and wait for the next walk. The walk
+  // holds no memory of its own, which a fault in a child would leave behind.
+  const std::uint64_t end = NextSerial;
+  for (std::uint64_t serial = 0;;) {
+    const auto next = std::ranges::lower_bound(Children, serial, {}, &CHILDENTRY::Serial);
+    if (next == Children.end() || next->Serial >= end) return;
+    serial = next->Serial + 1;
+    action(next->Child);
+  }
 }
 
 void CKEYSERIALIZABLECOLCOREIMPL::Read(CKEYREADER* reader) {
@@ -33,9 +31,12 @@ void CKEYSERIALIZABLECOLCOREIMPL::Write(CKEYWRITER* writer) {
 }
 
 void CKEYSERIALIZABLECOLCOREIMPL::Add(CKEYSERIALIZABLE* child) {
-  if (child && !Contains(child)) Children.push_back(child);
+  // 64 bits of serials outlast any program.
+  if (child && !Contains(child)) Children.push_back({child, NextSerial++});
 }
 
-void CKEYSERIALIZABLECOLCOREIMPL::Remove(CKEYSERIALIZABLE* child) { std::erase(Children, child); }
+void CKEYSERIALIZABLECOLCOREIMPL::Remove(CKEYSERIALIZABLE* child) {
+  std::erase_if(Children, [&](const CHILDENTRY& entry) { return entry.Child == child; });
+}
 
 }  // namespace QzCore

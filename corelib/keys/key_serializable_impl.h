@@ -1,6 +1,7 @@
 // What stands behind CKEYSERIALIZABLECOL, which has the contract.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "corelib/keys/key_serializable.h"
@@ -22,11 +23,19 @@ class CKEYSERIALIZABLECOLCOREIMPL : public CKEYSERIALIZABLECOLIMPL {
   void Remove(CKEYSERIALIZABLE* child) override;
 
  private:
+  // An entry is known by the number of its Add, never by its address alone: a child that is
+  // destroyed during a walk may leave its place to a new one.
+  struct CHILDENTRY {
+    CKEYSERIALIZABLE* Child;
+    std::uint64_t Serial;
+  };
+
   bool Contains(const CKEYSERIALIZABLE* child) const;
   template <class ACTION>
   void ForEachChild(const ACTION& action);
 
-  std::vector<CKEYSERIALIZABLE*> Children;
+  std::vector<CHILDENTRY> Children;  // in the order of their serials
+  std::uint64_t NextSerial = 0;
 };
 
 }  // namespace QzCore

@@ -1,6 +1,8 @@
 #include "corelib/keys/key_serializable.h"
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "corelib/failure/guard.h"
 #include "corelib/failure/raise.h"
@@ -67,6 +69,47 @@ TEST_CASE_FIXTURE(CFAMILY, "a child may change the collection while it is loaded
   Collection.Load(nullptr);
   Collection.Save(nullptr);
   CHECK(Log == "readA afterA readB afterB writeB writeD ");
+}
+
+TEST_CASE_FIXTURE(CFAMILY, "a child added while the children are loaded waits, wherever it lives") {
+  // The slot holds its child in place, so that a new one has the address of the one before.
+  std::optional<CCHILD> slot(std::in_place, "X", Log);
+  Collection.Add(&*slot);
+  const auto replace = [&] {
+    Collection.Remove(&*slot);
+    slot.emplace("Y", Log);
+    Collection.Add(&*slot);
+  };
+  const auto readd = [&] {
+    Collection.Remove(&B);
+    Collection.Add(&B);
+  };
+  const struct {
+    std::string name;
+    std::function<void()> change;
+    std::string expected;
+  } cases[] = {
+      {"a new child where a destroyed one was", replace,
+       "readA afterA readB afterB readC afterC | readA afterA readB afterB readC afterC readY "
+       "afterY "},
+      {"a child removed and added again", readd,
+       "readA afterA readC afterC readY afterY | readA afterA readC afterC readY afterY readB "
+       "afterB "},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.name);
+    Log.clear();
+    bool changed = false;
+    A.OnRead = [&] {
+      if (!std::exchange(changed, true)) c.change();
+    };
+    Collection.Load(nullptr);
+    Log += "| ";
+    Collection.Load(nullptr);
+    A.OnRead = [] {};
+    CHECK(Log == c.expected);
+  }
+  Collection.Remove(&*slot);
 }
 
 TEST_CASE("a child's fault leaves none of the collection's memory behind") {
