@@ -123,9 +123,11 @@ unsigned long __cdecl PersoMajAlloc(const char* product, const char* company, co
 // Writes the product, company and contact destinations in that order. They must exist. An update
 // keeps the installed product record, with the new code and version.
 //
-// PERSO_FAILED (3013): a file could not be written, and those before it stay written; or nothing
-// was written, because the last PersoMajAlloc since PersoAlloc did not get its paths and records.
-// It did get them when it refused with 3016, 3017 or 3018, so the caller can overrule those.
+// PERSO_FAILED (3013): a file could not be written, and keeps its old record (unless its disk
+// failed so that even the old bytes could not be put back), those before it stay written and those
+// after it are not written; or nothing was written, because the last PersoMajAlloc since PersoAlloc
+// did not get its paths and records. It did get them when it refused with 3016, 3017 or 3018, so
+// the caller can overrule those.
 unsigned long __cdecl PersoClose(void);
 
 // Releases the records and forgets the destinations. Harmless at any time.

@@ -1,5 +1,7 @@
 #include "setupmodule/records/record_file.h"
 
+#include <optional>
+
 #include "corelib/failure/guard.h"
 #include "setupmodule/records/scrambler.h"
 
@@ -31,19 +33,41 @@ bool Read(const char* path, RECORD& record) {
                   [&](const CFILE& file) { return ReadRecord(file, record); });
 }
 
-bool Overwrite(HANDLE file, std::span<const char> bytes) {
+bool WriteWhole(HANDLE file, std::span<const char> bytes) {
+  DWORD count = 0;
+  return FileWrite(file, bytes.data(), bytes.size(), &count) == 0 && count == bytes.size();
+}
+
+// Reads from the file pointer up to the end of the file or of `buffer`. Empty after a failure.
+std::optional<size_t> ReadUpTo(HANDLE file, std::span<char> buffer) {
+  size_t read = 0;
+  for (DWORD count = 1; read < buffer.size() && count != 0; read += count) {
+    if (FileRead(file, buffer.data() + read, buffer.size() - read, &count) != 0) return {};
+  }
+  return read;
+}
+
+// Writes `bytes` at the start of the file, and gives it back its times. A write that falls short
+// would leave half of each record, which the scrambler turns to noise, so the bytes that were
+// there are put back first, with the file's length where it was shorter. `old` has the size of
+// `bytes`. Nothing is written unless the old bytes could be read.
+bool Overwrite(HANDLE file, std::span<const char> bytes, std::span<char> old) {
   FILETIME created;
   FILETIME accessed;
   FILETIME written;
   const bool hasTimes = GetFileTime(file, &created, &accessed, &written);
 
-  DWORD count = 0;
   if (FileSeek(file, FILE_BEGIN, 0) != 0) return false;
-  if (FileWrite(file, bytes.data(), bytes.size(), &count) != 0) return false;
-  if (count != bytes.size()) return false;
+  const std::optional<size_t> kept = ReadUpTo(file, old);
+  if (!kept || FileSeek(file, FILE_BEGIN, 0) != 0) return false;
 
+  const bool succeeded = WriteWhole(file, bytes);
+  if (!succeeded && FileSeek(file, FILE_BEGIN, 0) == 0 && WriteWhole(file, old.first(*kept)) &&
+      *kept < old.size()) {
+    SetEndOfFile(file);
+  }
   if (hasTimes) SetFileTime(file, &created, &accessed, &written);
-  return true;
+  return succeeded;
 }
 
 template <class RECORD>
@@ -52,7 +76,8 @@ bool Write(const char* path, const RECORD& record, void (*toOem)(RECORD&)) {
     RECORD stored = record;
     toOem(stored);
     ScrambleRecord(&stored, sizeof stored);
-    return Overwrite(file.Get(), BytesOf(stored));
+    RECORD old;
+    return Overwrite(file.Get(), BytesOf(stored), BytesOf(old));
   });
 }
 

@@ -17,7 +17,10 @@ bool ReadRecord(const CFILE& file, CompanyRecord& record);
 bool ReadRecord(const CFILE& file, ContactRecord& record);
 
 // Rewrite a file that exists, in place, and give it back the times it had. They fail unless the
-// whole record was written.
+// whole record was written, and the file then holds its old record: the bytes that were there are
+// read first (nothing is written when they cannot be), and put back after a write that fell
+// short, with the file's length where it was shorter than the record. Only when putting them back
+// fails too can the file be left with part of each record.
 bool WriteProductRecord(const char* path, const ProductRecord& record);
 bool WriteCompanyRecord(const char* path, const CompanyRecord& record);
 bool WriteContactRecord(const char* path, const ContactRecord& record);

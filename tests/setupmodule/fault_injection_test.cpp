@@ -101,6 +101,27 @@ int Personalise(CINSTALLATION& stage, OUTAGE outage, int firstFailing) {
   return failures;
 }
 
+// Writes part of what it is asked to, as a full disk or a lost connection may. The call numbered
+// `Cut` writes half the bytes, or all but one, or half and then fails without saying how many.
+enum SHORTFALL { kHalf, kAllButOne, kHalfThenFailure };
+
+struct {
+  SHORTFALL Kind;
+  int Cut;
+  int Calls;
+} shortfall;
+
+BOOL WINAPI WriteFallingShort(HANDLE file, const void* bytes, DWORD count, DWORD* done,
+                              OVERLAPPED* overlapped) {
+  if (++shortfall.Calls != shortfall.Cut) return WriteFile(file, bytes, count, done, overlapped);
+  const DWORD part = shortfall.Kind == kAllButOne ? count - 1 : count / 2;
+  const BOOL wrote = WriteFile(file, bytes, part, done, overlapped);
+  if (shortfall.Kind != kHalfThenFailure || !wrote) return wrote;
+  *done = 0;
+  SetLastError(ERROR_DISK_FULL);
+  return FALSE;
+}
+
 FILES Outcome(bool update) {
   CINSTALLATION stage;
   if (update) stage.MakeItAnUpdate();
@@ -164,14 +185,63 @@ TEST_CASE("whichever call fails, each file holds its old record or its new one")
   }
 }
 
-TEST_CASE_FIXTURE(CINSTALLATION, "a short write is a failed write") {
-  const auto writeLess = [](HANDLE file, const void* bytes, DWORD count, DWORD* done, OVERLAPPED*)
-                             WINAPI { return WriteFile(file, bytes, count - 1, done, nullptr); };
-  const CIMPORTHOOK hook(Module, "WriteFile", +writeLess);
-  REQUIRE(Load() == 1);
-  REQUIRE(Prepare() == 1);
-  CHECK(PersoClose() == 0);
-  CHECK(Shown() == kText3013);
+TEST_CASE("a write that falls short puts back the old record and the file's times") {
+  // Every record then changes in its first half, in an update too.
+  const auto prepare = [](CINSTALLATION& installation, bool update) {
+    if (update) installation.MakeItAnUpdate();
+    REQUIRE(installation.Load() == 1);
+    REQUIRE(installation.Prepare() == 1);
+    installation.SocieteSet(1000, "typed");
+    installation.SocieteSet(4202, "typed");
+  };
+  FILES complete[2];
+  for (const bool update : {false, true}) {
+    CINSTALLATION installation;
+    prepare(installation, update);
+    REQUIRE(installation.PersoClose() == 1);
+    complete[update] = ReadAllFiles();
+  }
+
+  const auto asBefore = [](const char*) {};
+  const auto withTail = [](const char* path) { WriteBytes(path, ReadBytes(path) + "tail"); };
+  const auto shorter = [](const char* path) { WriteBytes(path, ReadBytes(path).substr(0, 100)); };
+  const struct {
+    void (*destination)(const char*);
+    bool update;
+  } stages[] = {
+      {asBefore, false}, {withTail, false}, {shorter, false}, {asBefore, true}, {withTail, true}};
+
+  for (const auto& stage : stages) {
+    for (const SHORTFALL kind : {kHalf, kAllButOne, kHalfThenFailure}) {
+      for (const int cut :
+           {CINSTALLATION::kProduct, CINSTALLATION::kCompany, CINSTALLATION::kContact}) {
+        INFO("stage ", &stage - stages, ", shortfall ", kind, ", destination ", cut);
+        CINSTALLATION installation;
+        const char* const(&destinations)[3] = installation.kInstalled;
+        stage.destination(destinations[cut]);
+        prepare(installation, stage.update);
+
+        const FILES before = ReadAllFiles();
+        const FILETIMES times = {28'000'000ULL << 32, 29'000'000ULL << 32};  // 1982, 1995
+        for (const char* path : destinations) SetTimes(path, times);
+        shortfall = {kind, cut + 1, 0};
+        {
+          const CIMPORTHOOK hook(installation.Module, "WriteFile", WriteFallingShort);
+          CHECK(installation.PersoClose() == 0);
+        }
+        CHECK(installation.Shown() == kText3013);
+        CHECK(shortfall.Calls > cut);
+
+        // What was written before stays written; what comes after is not written.
+        for (int i = 0; i < 3; ++i) {
+          const std::string path = destinations[i];
+          CAPTURE(path);
+          CHECK(TimesOf(path.c_str()) == times);  // before reading, which is an access
+          CHECK((ReadBytes(path) == (i < cut ? complete[stage.update] : before).at(path)));
+        }
+      }
+    }
+  }
 }
 
 TEST_CASE_FIXTURE(CINSTALLATION, "file times that were not obtained are not restored") {

@@ -38,6 +38,14 @@ RECORD RecordIn(const char* path, bool (*read)(const char*, RECORD&)) {
   return record;
 }
 
+ULONGLONG Ticks(const FILETIME& time) {
+  return ULARGE_INTEGER{{time.dwLowDateTime, time.dwHighDateTime}}.QuadPart;
+}
+
+FILETIME FileTime(ULONGLONG ticks) {
+  return {static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+}
+
 }  // namespace
 
 FILES ReadAllFiles() {
@@ -58,6 +66,26 @@ std::string ReadBytes(const std::string& path) {
 
 void WriteBytes(const std::string& path, std::string_view bytes) {
   REQUIRE((std::ofstream(path, std::ios::binary) << bytes).good());
+}
+
+doctest::String toString(const FILETIMES& times) {
+  return ("accessed " + std::to_string(times.Accessed) + ", written " +
+          std::to_string(times.Written))
+      .c_str();
+}
+
+FILETIMES TimesOf(const char* path) {
+  WIN32_FILE_ATTRIBUTE_DATA attributes;
+  REQUIRE(GetFileAttributesExA(path, GetFileExInfoStandard, &attributes));
+  return {Ticks(attributes.ftLastAccessTime), Ticks(attributes.ftLastWriteTime)};
+}
+
+void SetTimes(const char* path, const FILETIMES& times) {
+  const FILETIME accessed = FileTime(times.Accessed);
+  const FILETIME written = FileTime(times.Written);
+  CFILE file;
+  REQUIRE(file.Open(path, kFileUpdateExclusive));
+  REQUIRE(SetFileTime(file.Get(), nullptr, &accessed, &written));
 }
 
 void MakeProduct(const char* path, const char* version, const char* writeCount, const char* code) {

@@ -25,6 +25,16 @@ FILES ReadAllFiles();
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, std::string_view bytes);
 
+// The last-access and last-write times of a file, in units of 100 ns. Wine keeps no creation time
+// that it is given.
+struct FILETIMES {
+  ULONGLONG Accessed, Written;
+  bool operator==(const FILETIMES&) const = default;
+};
+doctest::String toString(const FILETIMES& times);
+FILETIMES TimesOf(const char* path);
+void SetTimes(const char* path, const FILETIMES& times);
+
 // Create a file; the company and contact records differ by the texts of controls 1000 and 4202.
 void MakeProduct(const char* path, const char* version, const char* writeCount = "7",
                  const char* code = "COMPTA");
