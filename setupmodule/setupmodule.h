@@ -82,8 +82,8 @@ extern "C" {
 
 // ---- The personalisation store ----
 
-// Reads the three source records, dropping whatever the store held. A path has at most 255
-// characters; one backslash at its end is ignored.
+// Reads the three source records, dropping whatever the store held. One backslash at the end of a
+// path is ignored; the rest has at most 255 characters.
 //
 // When the company or the contact file does not open, the installation is an update: *updateMode
 // is 1, else 0. It then stays an update for as long as the library is loaded, and the fields are
@@ -106,7 +106,7 @@ void __cdecl SocieteSet(short controlId, const char* text);
 //
 // In a first installation, when the company or contact destination cannot be read and its
 // alternative file can, that file's record replaces the one in memory. An alternative may be null
-// or empty. `minimumVersion` is not used.
+// or empty, and otherwise follows the rules of a path too. `minimumVersion` is not used.
 //
 // In an update the installed records are read from the destinations, and replace every field: set
 // fields after this call to change them. The installed product must have the same code, and a
@@ -114,8 +114,8 @@ void __cdecl SocieteSet(short controlId, const char* text);
 //
 // PERSO_NOT_INSTALLED (3019): an installed record is missing, unreadable, short or damaged.
 // PERSO_FAILED: another product (3016), too old (3017), too new (3018); or no successful
-// PersoAlloc, a destination that is null or too long, or an update with a null `minimumVersion`
-// (3013).
+// PersoAlloc, a destination that is null or too long, an alternative that is too long in a first
+// installation, or an update with a null `minimumVersion` (3013).
 unsigned long __cdecl PersoMajAlloc(const char* product, const char* company, const char* contact,
                                     const char* minimumVersion, const char* alternativeCompany,
                                     const char* alternativeContact);

@@ -21,12 +21,13 @@ void Require(bool condition, short error) {
   if (!condition) Raise(error);
 }
 
-// A path is never cut to fit: the rest could name another file.
+// A path is never cut to fit: the rest could name another file. One backslash at its end names
+// the same file, so it is dropped before the path is measured.
 void CopyPath(std::span<char> copy, const char* path, short error) {
   Require(path != nullptr, error);
   std::string_view text = path;
-  Require(text.size() < copy.size(), error);
   if (text.ends_with('\\')) text.remove_suffix(1);
+  Require(text.size() < copy.size(), error);
   CopyBounded(copy.data(), copy.size() - 1, text);
 }
 
@@ -43,7 +44,7 @@ template <class RECORD>
 bool TakeAlternative(RECORD& record, const char* destination, const char* alternative,
                      bool (*read)(const char*, RECORD&)) {
   RECORD scratch;
-  return !TextOrEmpty(alternative).empty() && !IsFileReadable(destination, BytesOf(scratch)) &&
+  return *alternative != '\0' && !IsFileReadable(destination, BytesOf(scratch)) &&
          read(alternative, record);
 }
 
@@ -122,10 +123,17 @@ void CSTORE::CheckInstalledProduct(const char* minimumVersion) const {
 }
 
 void CSTORE::TakeAlternatives(const char* company, const char* contact) {
-  TakeAlternative(*Company, Destinations.Company.data(), company, ReadCompanyRecord);
+  // Both are measured before either is taken. A null one is none, as an empty one is.
+  PATH companyPath{};
+  PATH contactPath{};
+  if (company) CopyPath(companyPath, company, IDS_DESTINATION_UNWRITABLE);
+  if (contact) CopyPath(contactPath, contact, IDS_DESTINATION_UNWRITABLE);
+
+  TakeAlternative(*Company, Destinations.Company.data(), companyPath.data(), ReadCompanyRecord);
 
   const ContactRecord source = *Contact;
-  if (TakeAlternative(*Contact, Destinations.Contact.data(), contact, ReadContactRecord)) {
+  if (TakeAlternative(*Contact, Destinations.Contact.data(), contactPath.data(),
+                      ReadContactRecord)) {
     SetSlotText(Contact->Reserved26, GetSlotText(source.Reserved26));
   }
 }

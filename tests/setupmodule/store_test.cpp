@@ -371,6 +371,63 @@ TEST_CASE_FIXTURE(CINSTALLATION, "a path is taken whole or refused") {
   CHECK((ReadBytes(kInstalled[kProduct]) == before.at(kInstalled[kProduct])));
 }
 
+TEST_CASE("one backslash at the end of a path is dropped before the path is measured") {
+  enum OUTCOME { kOpens, kNamesNoFile, kRefused };
+  const struct {
+    size_t length;  // of the file's name padded with dots, which name the same file; 0 for none
+    const char* end;
+    OUTCOME outcome;
+  } cases[] = {
+      {254, "", kOpens},           {255, "", kOpens},           {256, "", kRefused},
+      {254, "\\", kOpens},         {255, "\\", kOpens},         {256, "\\", kRefused},
+      {253, "\\\\", kNamesNoFile}, {254, "\\\\", kNamesNoFile}, {255, "\\\\", kRefused},
+      {0, "\\", kNamesNoFile},     {0, "\\\\", kNamesNoFile},   {0, "C:\\", kNamesNoFile},
+      {0, "C:\\\\", kNamesNoFile},
+  };
+  for (const auto& c : cases) {
+    INFO("length ", c.length, ", then ", c.end);
+    const auto path = [&](std::string file) {
+      return c.length == 0 ? c.end : file.append(c.length - file.size(), '.') + c.end;
+    };
+    const bool opens = c.outcome == kOpens;
+    const bool refused = c.outcome == kRefused;
+    CINSTALLATION stage;
+    const char* const(&media)[3] = stage.kMedia;
+    const char* const(&installed)[3] = stage.kInstalled;
+
+    const std::string source = path(media[stage.kProduct]);
+    CHECK(stage.PersoAlloc(source.c_str(), media[1], media[2], &stage.UpdateMode) == opens);
+    CHECK(stage.Shown() == (opens ? "" : kText3010));
+
+    REQUIRE(stage.Load() == 1);
+    const FILES before = ReadAllFiles();
+    const std::string destination = path(installed[stage.kProduct]);
+    CHECK(stage.PersoMajAlloc(destination.c_str(), installed[1], installed[2], "", nullptr,
+                              nullptr) == !refused);
+    CHECK(stage.PersoClose() == opens);
+    CHECK(stage.Shown() == (opens ? "" : refused ? kText3013 + "\n" + kText3013 : kText3013));
+    if (opens) {
+      CHECK(GetSlotText(ProductIn(installed[stage.kProduct]).WriteCount) == "8");
+    } else {
+      CHECK((ReadAllFiles() == before));
+    }
+
+    // The alternative stands in for a company destination that cannot be read.
+    MakeCompany("alternative.rec", "alternative");
+    DeleteFileA(installed[stage.kCompany]);
+    REQUIRE(stage.Load() == 1);
+    const std::string alternative = path("alternative.rec");
+    CHECK(stage.Prepare("", alternative.c_str()) == !refused);
+    WriteBytes(installed[stage.kCompany], "");
+    CHECK(stage.PersoClose() == !refused);
+    CHECK(stage.Shown() == (refused ? kText3013 + "\n" + kText3013 : ""));
+    if (!refused) {
+      CHECK(GetSlotText(CompanyIn(installed[stage.kCompany]).CompanyName1) ==
+            (opens ? "alternative" : "media"));
+    }
+  }
+}
+
 TEST_CASE_FIXTURE(CINSTALLATION, "a fault inside an export is a failure, not a crash") {
   CHECK(PersoAlloc(reinterpret_cast<const char*>(16), "", "", &UpdateMode) == 0);
   CHECK(Shown() == "(no text)");
