@@ -48,9 +48,10 @@ std::optional<size_t> ReadUpTo(HANDLE file, std::span<char> buffer) {
 }
 
 // Writes `bytes` at the start of the file, and gives it back its times. A write that falls short
-// would leave half of each record, which the scrambler turns to noise, so the bytes that were
-// there are put back first, with the file's length where it was shorter. `old` has the size of
-// `bytes`. Nothing is written unless the old bytes could be read.
+// would leave the start of the new record before the rest of the old one, which the scrambler's
+// feedback turns to noise. So the bytes that are there are read first, into `old` (of the size of
+// `bytes`), and put back after such a write, with the file's length where it was shorter. Nothing
+// is written when they cannot be read.
 bool Overwrite(HANDLE file, std::span<const char> bytes, std::span<char> old) {
   FILETIME created;
   FILETIME accessed;
