@@ -31,14 +31,16 @@ bool IsOpen(const VALUE& value) {
   return value == VALUE();
 }
 
+// An open begin lies before every value and an open end after every value, those beyond MIN and
+// MAX included, so that the three operations below agree on what a range holds.
 template <class VALUE>
-VALUE AsBegin(const VALUE& begin) {
-  return IsOpen(begin) ? kScale<VALUE>.Lowest : begin;
+bool BeginsNoLater(const VALUE& begin, const VALUE& other) {
+  return IsOpen(begin) || (!IsOpen(other) && begin <= other);
 }
 
 template <class VALUE>
-VALUE AsEnd(const VALUE& end) {
-  return IsOpen(end) ? kScale<VALUE>.Highest : end;
+bool EndsNoLater(const VALUE& end, const VALUE& other) {
+  return IsOpen(other) || (!IsOpen(end) && end <= other);
 }
 
 template <class VALUE>
@@ -75,22 +77,21 @@ bool CRANGE<VALUE, AMOUNT>::Contains(const VALUE& value) const {
   } else {
     if (IsEmpty() || value.IsNull()) return false;
   }
-  return Begin <= value && (IsOpen(End) || value <= End);
+  return BeginsNoLater(Begin, value) && EndsNoLater(value, End);
 }
 
 template <class VALUE, class AMOUNT>
 bool CRANGE<VALUE, AMOUNT>::ContainsRange(const CRANGE& other) const {
   if (IsEmpty()) return kIsTime<VALUE> && other.Begin <= other.End;
-  return !other.IsEmpty() && AsBegin(Begin) <= AsBegin(other.Begin) &&
-         AsEnd(other.End) <= AsEnd(End);
+  return !other.IsEmpty() && BeginsNoLater(Begin, other.Begin) && EndsNoLater(other.End, End);
 }
 
 template <class VALUE, class AMOUNT>
 CRANGE<VALUE, AMOUNT> CRANGE<VALUE, AMOUNT>::GetIntersection(const CRANGE& other) const {
   if (!kIsTime<VALUE> && (IsEmpty() || other.IsEmpty())) return EMPTYRANGE;
-  const VALUE& begin = AsBegin(Begin) >= AsBegin(other.Begin) ? Begin : other.Begin;
-  const VALUE& end = AsEnd(End) <= AsEnd(other.End) ? End : other.End;
-  return !IsOpen(end) && end < begin ? EMPTYRANGE : CRANGE(begin, end);
+  const VALUE& begin = BeginsNoLater(other.Begin, Begin) ? Begin : other.Begin;
+  const VALUE& end = EndsNoLater(End, other.End) ? End : other.End;
+  return !IsOpen(begin) && !IsOpen(end) && end < begin ? EMPTYRANGE : CRANGE(begin, end);
 }
 
 template class CRANGE<CDATE, long>;

@@ -12,8 +12,9 @@ namespace QzCore {
 //   CDATERANGE fromMarch({1, 3, 2005}, CDATE::NULLDATE);
 //   CDATERANGE march = fromMarch & CDATERANGE({1, 1, 2005}, {31, 3, 2005});
 //
-// A null begin or end is open: it reaches to the MIN or MAX constant of its class. With both null
-// the range is empty; it contains nothing, and no range contains it or a null value.
+// A null begin or end is open: it reaches without bound, past the MIN and MAX constants of its
+// class to the first or last value that the class holds. With both null the range is empty; it
+// contains nothing, and no range contains it or a null value.
 //
 // For times, the null value is 00:00:00, which is a time like any other as well. So the "empty"
 // time range is the whole day to the containment tests and to an intersection, although it is also
@@ -47,7 +48,7 @@ class CRANGE {
   // Compares begin with begin and end with end, even for times across midnight. The empty time
   // range contains those whose end, as stored, is not before their begin.
   bool ContainsRange(const CRANGE& other) const;
-  // An end that is open in both stays open.
+  // An end that is open in both stays open. The order of the two ranges does not matter.
   CRANGE GetIntersection(const CRANGE& other) const;
   CRANGE operator&(const CRANGE& other) const { return GetIntersection(other); }
 

@@ -1,5 +1,10 @@
 #include "corelib/time/ranges.h"
 
+#include <climits>
+#include <random>
+#include <type_traits>
+#include <vector>
+
 #include "tests/support/testing.h"
 
 using namespace QzCore;
@@ -23,6 +28,82 @@ CDATETIME Sixth(short hour) { return {6, 1, 2005, hour, 0, 0}; }
 constexpr CDATETIME kOpen;
 constexpr CDATETIME kBeforeMin(31, 12, 1899, 23, 59, 59);
 constexpr CDATETIME kAfterMax(1, 1, 10000, 0, 0, 0);
+
+// Values counted in steps, days or seconds from day number 0, with the first and the last step that
+// the calendar holds.
+struct SCALE {
+  long long StepsPerDay;
+  long long First;
+  long long Last;
+};
+
+long long DayNumberOf(const CDATE& date) { return date.GetDayNumber(); }
+
+SCALE ScaleOf(long long stepsPerDay) {
+  return {stepsPerDay, stepsPerDay * DayNumberOf({1, 1, SHRT_MIN}),
+          stepsPerDay * (DayNumberOf({31, 12, SHRT_MAX}) + 1) - 1};
+}
+
+template <class VALUE>
+VALUE ValueAt(long long step) {
+  if constexpr (std::is_same_v<VALUE, CDATE>) {
+    CDATE date;
+    date.SetDayNumber(static_cast<long>(step));
+    return date;
+  } else {
+    const long long day = (step >= 0 ? step : step - kSecondsPerDay + 1) / kSecondsPerDay;
+    return {ValueAt<CDATE>(day), CTIME(CTIMESPAN(static_cast<long>(step - day * kSecondsPerDay)))};
+  }
+}
+
+// Random ranges whose ends lie at, next to, between and beyond the bounds MIN and MAX, or are open,
+// against what Contains says of the values where what a range holds can change: each end, the
+// step before and after it, and the first and last of the calendar. The intersection holds a value
+// exactly when both ranges do, and a range contains another that holds nothing it does not.
+template <class VALUE, class AMOUNT>
+void CheckAgainstContains(const SCALE& scale) {
+  using RANGE = CRANGE<VALUE, AMOUNT>;
+  const long long lowest = scale.StepsPerDay * DayNumberOf(CDATE::MINDATE);
+  const long long highest = scale.StepsPerDay * (DayNumberOf(CDATE::MAXDATE) + 1) - 1;
+  const long long anchors[] = {scale.First + 3, lowest - 3 * scale.StepsPerDay,  lowest,
+                               lowest + 7,      (lowest + highest) / 2,          highest - 7,
+                               highest,         highest + 3 * scale.StepsPerDay, scale.Last - 3};
+  std::mt19937 random(17);
+  const auto pickEnd = [&](std::vector<long long>& steps) {
+    if (random() % 4 == 0) return VALUE();
+    const long long step =
+        anchors[random() % std::size(anchors)] + static_cast<int>(random() % 5) - 2;
+    steps.push_back(step);
+    return ValueAt<VALUE>(step);
+  };
+
+  for (int round = 0; round < 20000; ++round) {
+    std::vector<long long> steps{scale.First, scale.Last};
+    const RANGE one{pickEnd(steps), pickEnd(steps)};
+    const RANGE other{pickEnd(steps), pickEnd(steps)};
+    const RANGE common = one & other;
+    CAPTURE(one);
+    CAPTURE(other);
+    CHECK(common == (other & one));
+
+    bool holdsOnlyWhatOneHolds = true;
+    for (const long long end : steps) {
+      for (const long long step : {end - 1, end, end + 1}) {
+        if (step < scale.First || step > scale.Last) continue;
+        const VALUE value = ValueAt<VALUE>(step);
+        CAPTURE(value);
+        CHECK(common.Contains(value) == (one.Contains(value) && other.Contains(value)));
+        holdsOnlyWhatOneHolds =
+            holdsOnlyWhatOneHolds && (!other.Contains(value) || one.Contains(value));
+      }
+    }
+    // A range whose end lies before its begin holds nothing, and is compared by its ends.
+    const VALUE begin = other.GetBegin();
+    const VALUE end = other.GetEnd();
+    const bool inOrder = begin == VALUE() || end == VALUE() || begin <= end;
+    if (!other.IsEmpty() && inOrder) CHECK(one.ContainsRange(other) == holdsOnlyWhatOneHolds);
+  }
+}
 
 }  // namespace
 
@@ -90,6 +171,17 @@ TEST_CASE("date ranges contain and intersect each other") {
   }
 }
 
+TEST_CASE("an open end reaches without bound, beyond MIN and MAX, in every operation") {
+  const CDATERANGE early({1, 1, 1850}, {1, 1, 1880});
+  const CDATERANGE openBegin(CDATE::NULLDATE, {1, 1, 1890});
+  CHECK(openBegin.ContainsRange(early));
+  CHECK((early & openBegin) == early);
+  CHECK(!(early & openBegin).Contains({1, 1, 1700}));
+
+  CheckAgainstContains<CDATE, long>(ScaleOf(1));
+  CheckAgainstContains<CDATETIME, CTIMESPAN>(ScaleOf(kSecondsPerDay));
+}
+
 TEST_CASE("the empty time range is the whole day, and one across midnight holds midnight alone") {
   CHECK(Hours(22, 2).Contains({0, 0, 0}));
   CHECK(!Hours(22, 2).Contains({23, 0, 0}));
@@ -103,6 +195,18 @@ TEST_CASE("the empty time range is the whole day, and one across midnight holds 
   CHECK((CTIMERANGE::EMPTYRANGE & Hours(8, 9)) == Hours(8, 9));
   CHECK((Hours(8, 12) & Hours(10, 14)) == Hours(10, 12));
   CHECK((Hours(8, 9) & Hours(10, 11)).IsEmpty());
+}
+
+TEST_CASE("an open end of a time range reaches the times stored beyond the day") {
+  const CTIMERANGE untilMax({8, 0, 0}, CTIME::MAXTIME);
+  const CTIME late(25, 0, 0);
+  CHECK(Hours(8, 0).Contains(late));
+  CHECK(!untilMax.Contains(late));
+  CHECK(Hours(8, 0).ContainsRange(Hours(10, 25)));
+  CHECK(!untilMax.ContainsRange(Hours(10, 0)));
+  CHECK((Hours(8, 0) & Hours(10, 25)) == Hours(10, 25));
+  CHECK((Hours(8, 0) & untilMax) == untilMax);
+  CHECK((untilMax & Hours(8, 0)) == untilMax);
 }
 
 TEST_CASE("a date-time range contains its ends, and everything beyond an open one") {
@@ -133,9 +237,7 @@ TEST_CASE("a date-time range contains its ends, and everything beyond an open on
   }
 }
 
-TEST_CASE("date-time ranges contain and intersect each other, an open end reaching to a bound") {
-  // Where the two ends are equal once the open ones are read as the bounds, the intersection takes
-  // the end of the range on the left as it is stored.
+TEST_CASE("date-time ranges contain and intersect each other, an open end reaching past a bound") {
   struct {
     CDATETIMERANGE range, other;
     bool contains;
@@ -148,14 +250,20 @@ TEST_CASE("date-time ranges contain and intersect each other, an open end reachi
       {{Fifth(10), Fifth(11, 59, 59)}, {Fifth(12), Fifth(14)}, false, {}},
       {{Fifth(10), Fifth(12)}, {Sixth(10), Sixth(12)}, false, {}},
       {{Fifth(10), Sixth(12)}, {Fifth(23), Sixth(1)}, true, {Fifth(23), Sixth(1)}},
-      {{kOpen, Fifth(12)}, {CDATETIME::MINDATETIME, Fifth(11)}, true, {kOpen, Fifth(11)}},
-      {{kOpen, Fifth(12)}, {kBeforeMin, Fifth(11)}, false, {kOpen, Fifth(11)}},
-      {{Fifth(10), kOpen}, {Sixth(10), CDATETIME::MAXDATETIME}, true, {Sixth(10), kOpen}},
+      {{kOpen, Fifth(12)},
+       {CDATETIME::MINDATETIME, Fifth(11)},
+       true,
+       {CDATETIME::MINDATETIME, Fifth(11)}},
+      {{kOpen, Fifth(12)}, {kBeforeMin, Fifth(11)}, true, {kBeforeMin, Fifth(11)}},
+      {{Fifth(10), kOpen},
+       {Sixth(10), CDATETIME::MAXDATETIME},
+       true,
+       {Sixth(10), CDATETIME::MAXDATETIME}},
       {{Sixth(10), CDATETIME::MAXDATETIME},
        {Fifth(10), kOpen},
        false,
        {Sixth(10), CDATETIME::MAXDATETIME}},
-      {{Fifth(10), kOpen}, {Sixth(10), kAfterMax}, false, {Sixth(10), kOpen}},
+      {{Fifth(10), kOpen}, {Sixth(10), kAfterMax}, true, {Sixth(10), kAfterMax}},
       {{Fifth(10), kOpen}, {Sixth(10), kOpen}, true, {Sixth(10), kOpen}},
       {{kOpen, Fifth(12)}, {Fifth(12), kOpen}, false, {Fifth(12), Fifth(12)}},
       {{kOpen, Fifth(12)}, {Sixth(10), kOpen}, false, {}},
@@ -168,5 +276,6 @@ TEST_CASE("date-time ranges contain and intersect each other, an open end reachi
     CAPTURE(c.other);
     CHECK(c.range.ContainsRange(c.other) == c.contains);
     CHECK((c.range & c.other) == c.common);
+    CHECK((c.other & c.range) == c.common);
   }
 }
