@@ -105,6 +105,11 @@ long CDATE::DaysInMonth() const {
   return kLengths[Month - 1] + (Month == 2 && IsInLeapYear());
 }
 
+bool CDATE::IsLastDayOfMonth() const {
+  // The calendar's last day has no next day to look at.
+  return !IsNull() && (GetDayNumber() >= kHighestDayNumber || PlusDays(1).Month != Month);
+}
+
 void CDATE::ClampDayToMonth() {
   const long length = DaysInMonth();
   Day = static_cast<short>(std::min<long>(Day, length != 0 ? length : 31));

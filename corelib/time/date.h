@@ -82,7 +82,7 @@ class CDATE {
   constexpr bool IsInLeapYear() const { return IsLeapYear(Year); }
   // 0 for a month outside 1 to 12.
   long DaysInMonth() const;
-  bool IsLastDayOfMonth() const { return PlusDays(1).Month != Month; }
+  bool IsLastDayOfMonth() const;
   // Lowers a day that lies beyond the end of the month.
   void ClampDayToMonth();
 

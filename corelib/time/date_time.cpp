@@ -1,10 +1,18 @@
 #include "corelib/time/date_time.h"
 
+#include <climits>
+
 #include "corelib/time/system_time.h"
 #include "corelib/time/text_fields.h"
 
 namespace QzCore {
 namespace {
+
+constexpr CDATETIME kFirstSecond({1, 1, SHRT_MIN}, CTIME::MINTIME);
+constexpr CDATETIME kLastSecond({31, 12, SHRT_MAX}, CTIME::MAXTIME);
+
+// 12 x year + month, which a move by months changes by exactly their number.
+long long CountMonths(const CDATE& date) { return 12LL * date.GetYear() + date.GetMonth(); }
 
 SYSTEMTIME AsSystemTime(const CDATETIME& moment) {
   SYSTEMTIME time;
@@ -16,10 +24,7 @@ SYSTEMTIME AsSystemTime(const CDATETIME& moment) {
 
 CDATETIME CDATETIME::Now() { return FromSystemTime(ReadLocalClock()); }
 
-void CDATETIME::SetDayNumber(long dayNumber) {
-  Date.SetDayNumber(dayNumber);
-  Time = CTIME::MINTIME;
-}
+void CDATETIME::SetDayNumber(long dayNumber) { MoveToDay(dayNumber, CTIME::MINTIME); }
 
 CDATETIME CDATETIME::FromSystemTime(const SYSTEMTIME& time) {
   return {CDATE::FromSystemTime(time), CTIME::FromSystemTime(time)};
@@ -63,9 +68,31 @@ bool CDATETIME::Parse(const char* text) {
 CDATETIME CDATETIME::FromText(const char* text) { return ParsedOrDefault<CDATETIME>(text); }
 
 CDATETIME& CDATETIME::operator+=(const CTIMESPAN& span) {
-  const long long seconds = static_cast<long long>(Time.GetTotalSeconds()) + span.GetTotalSeconds();
-  Time.SetTotalSeconds(seconds);
-  Date += static_cast<long>((seconds - Time.GetTotalSeconds()) / kSecondsPerDay);
+  const long long seconds = 1LL * Time.GetTotalSeconds() + span.GetTotalSeconds();
+  CTIME time;
+  time.SetTotalSeconds(seconds);
+  // The null date does not move.
+  if (Date.IsNull()) return *this = {Date, time};
+  const long long days = (seconds - time.GetTotalSeconds()) / kSecondsPerDay;
+  return MoveToDay(Date.GetDayNumber() + days, time);
+}
+
+CDATETIME& CDATETIME::AddDays(long days) {
+  return Date.IsNull() ? *this : MoveToDay(1LL * Date.GetDayNumber() + days, Time);
+}
+
+CDATETIME& CDATETIME::MoveTo(const CDATE& date, long long months) {
+  const long long wanted = CountMonths(Date) + months;
+  if (Date.IsNull() || CountMonths(date) == wanted) return MoveTo(date);
+  // The date stopped at the first or the last day of the calendar.
+  return *this = wanted > CountMonths(date) ? kLastSecond : kFirstSecond;
+}
+
+CDATETIME& CDATETIME::MoveToDay(long long dayNumber, const CTIME& time) {
+  if (dayNumber < kFirstSecond.Date.GetDayNumber()) return *this = kFirstSecond;
+  if (dayNumber > kLastSecond.Date.GetDayNumber()) return *this = kLastSecond;
+  Date.SetDayNumber(static_cast<long>(dayNumber));
+  Time = time;
   return *this;
 }
 

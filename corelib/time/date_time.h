@@ -12,6 +12,9 @@ namespace QzCore {
 
 // A date and a time of day, to the second. It does not know its time zone, but Now and the texts
 // take it to be local. The null date-time is the null date at midnight. Nothing here raises.
+//
+// The calendar runs from 1 January -32768 00:00:00 to 31 December 32767 23:59:59. A moment that
+// arithmetic would take beyond it, date and time together, stops at that first or last second.
 class CDATETIME {
  public:
   static const CDATETIME NULLDATETIME;
@@ -26,7 +29,7 @@ class CDATETIME {
 
   constexpr CDATE GetDate() const { return Date; }
   constexpr CTIME GetTime() const { return Time; }
-  // At midnight.
+  // At midnight; beyond the calendar at its first or last second.
   void SetDayNumber(long dayNumber);
 
   bool IsNull() const { return *this == NULLDATETIME; }
@@ -76,10 +79,13 @@ class CDATETIME {
   long DiffSeconds(const CDATETIME& other) const { return (*this - other).GetTotalSeconds(); }
 
   // --- CDATE's members, applied to the date. The time neither counts nor changes. ---
+  //
+  // Where the calendar stops the date, the moment stops too: 31 December 32767 12:00:00 plus a day
+  // is 31 December 32767 23:59:59.
 
-  CDATETIME& AddDays(long days) { return MoveTo(Date.PlusDays(days)); }
-  CDATETIME& AddMonths(long months) { return MoveTo(Date.PlusMonths(months)); }
-  CDATETIME& AddYears(long years) { return MoveTo(Date.PlusYears(years)); }
+  CDATETIME& AddDays(long days);
+  CDATETIME& AddMonths(long months) { return MoveTo(Date.PlusMonths(months), months); }
+  CDATETIME& AddYears(long years) { return MoveTo(Date.PlusYears(years), 12LL * years); }
   CDATETIME& AddWorkingDays(long count, const CCALENDARSTRATEGY* strategy = nullptr) {
     return MoveTo(Date.PlusWorkingDays(count, strategy));
   }
@@ -169,6 +175,10 @@ class CDATETIME {
   static CDATETIME StartOfDay(const CDATE& date) { return {date, CTIME::MINTIME}; }
   static CDATETIME EndOfDay(const CDATE& date) { return {date, CTIME::MAXTIME}; }
   CDATETIME& MoveTo(const CDATE& date) { return *this = {date, Time}; }
+  // To `date`, which a move by `months` reached unless the calendar stopped it.
+  CDATETIME& MoveTo(const CDATE& date, long long months);
+  // To that day at `time`, which stays in the day.
+  CDATETIME& MoveToDay(long long dayNumber, const CTIME& time);
 
   CDATE Date;
   CTIME Time;

@@ -1,11 +1,15 @@
 // Unless they choose another zone, the tests run one hour ahead of universal time all year.
 #include "corelib/time/date_time.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <random>
 #include <string>
 
 #include "corelib/text/bounded_copy.h"
+#include "corelib/time/ranges.h"
 #include "tests/corelib/time/readings.h"
 #include "tests/support/testing.h"
 
@@ -26,6 +30,15 @@ struct CEASTERNZONE {
 
   std::string Previous{TextOrEmpty(std::getenv("TZ"))};
 };
+
+constexpr CDATETIME kFirstSecond(1, 1, SHRT_MIN, 0, 0, 0);
+constexpr CDATETIME kLastSecond(31, 12, SHRT_MAX, 23, 59, 59);
+
+// Seconds since the midnight of day number 0.
+long long SecondsOf(const CDATETIME& moment) {
+  return 1LL * moment.GetDate().GetDayNumber() * kSecondsPerDay +
+         moment.GetTime().GetTotalSeconds();
+}
 
 }  // namespace
 
@@ -76,6 +89,107 @@ TEST_CASE("a time stored beyond the day counts from the date's midnight, and a s
   time.wDay = 1;
   time.wHour = 25;
   CHECK(CDATETIME::FromSystemTime(time) + CTIMESPAN::ZEROSPAN == CDATETIME(2, 1, 2005, 1, 0, 0));
+}
+
+TEST_CASE("a moment that would leave the calendar stops at its first or last second") {
+  const CDATETIME late(31, 12, SHRT_MAX, 23, 0, 0);
+  const CDATETIME early(1, 1, SHRT_MIN, 1, 0, 0);
+  const CDATETIME lastNoon(31, 12, SHRT_MAX, 12, 0, 0);
+  const CDATETIME firstNoon(1, 1, SHRT_MIN, 12, 0, 0);
+  CDATETIME afterLastDay;
+  afterLastDay.SetDayNumber(LONG_MAX);
+  CDATETIME beforeFirstDay;
+  beforeFirstDay.SetDayNumber(LONG_MIN);
+  struct {
+    CDATETIME moved, expected;
+  } cases[] = {
+      {late + CTIMESPAN(2, 0, 0), kLastSecond},
+      {late + CTIMESPAN(0, 59, 59), kLastSecond},
+      {late + CTIMESPAN(0, 59, 58), {31, 12, SHRT_MAX, 23, 59, 58}},
+      {early - CTIMESPAN(2, 0, 0), kFirstSecond},
+      {early - CTIMESPAN(1, 0, 0), kFirstSecond},
+      {kLastSecond + CTIMESPAN::MAXSPAN, kLastSecond},
+      {kFirstSecond - CTIMESPAN::MAXSPAN, kFirstSecond},
+      {CDATETIME(late).AddSeconds(LONG_MAX), kLastSecond},
+      {CDATETIME(late).AddMinutes(61), kLastSecond},
+      {CDATETIME(early).AddHours(-2), kFirstSecond},
+      {CDATETIME(lastNoon).AddDays(1), kLastSecond},
+      {CDATETIME(lastNoon).AddDays(0), lastNoon},
+      {CDATETIME(firstNoon).AddDays(-1), kFirstSecond},
+      {CDATETIME(firstNoon).AddDays(LONG_MIN), kFirstSecond},
+      {CDATETIME(30, 12, SHRT_MAX, 12, 0, 0).AddDays(1), lastNoon},
+      {CDATETIME(15, 12, SHRT_MAX, 12, 0, 0).AddMonths(1), kLastSecond},
+      {CDATETIME(31, 12, SHRT_MAX - 1, 12, 0, 0).AddMonths(12), lastNoon},
+      {CDATETIME(15, 1, SHRT_MIN, 12, 0, 0).AddMonths(-1), kFirstSecond},
+      {CDATETIME(15, 13, SHRT_MAX, 12, 0, 0).AddMonths(0), kLastSecond},
+      {CDATETIME(lastNoon).AddYears(1), kLastSecond},
+      {CDATETIME(firstNoon).AddYears(LONG_MIN), kFirstSecond},
+      {CDATETIME(31, 12, SHRT_MAX, 25, 0, 0) + CTIMESPAN::ZEROSPAN, kLastSecond},
+      {CDATETIME(1, 1, SHRT_MIN, -1, 0, 0) + CTIMESPAN::ZEROSPAN, kFirstSecond},
+      {afterLastDay, kLastSecond},
+      {beforeFirstDay, kFirstSecond},
+      {CDATETIMERANGE(late, CTIMESPAN(2, 0, 0)).GetEnd(), kLastSecond},
+      {CDATETIMERANGE(early, CTIMESPAN(-2, 0, 0)).GetBegin(), kFirstSecond},
+      {CDATETIMERANGE(late, kLastSecond).GetEndExclusive(), kLastSecond},
+  };
+  for (const auto& c : cases) CHECK(c.moved == c.expected);
+
+  CDATETIMERANGE fromStart(kFirstSecond, late);
+  fromStart.SetEndExclusive(kFirstSecond);
+  CHECK(fromStart.GetEnd() == kFirstSecond);
+  CHECK(kLastSecond.IsLastDayOfMonth());
+  CHECK(CDATE(31, 12, SHRT_MAX).IsLastDayOfMonth());
+  CHECK(!CDATE(30, 12, SHRT_MAX).IsLastDayOfMonth());
+  CHECK(!CDATE().IsLastDayOfMonth());
+}
+
+TEST_CASE("near either end of the calendar a step forward never lands earlier") {
+  // Spans and days move a moment exactly, or to the first or last second when that lies beyond.
+  const long long first = SecondsOf(kFirstSecond);
+  const long long last = SecondsOf(kLastSecond);
+  std::mt19937 random(23);
+  const auto some = [&](long limit) {
+    const long picks[] = {0,
+                          1,
+                          -1,
+                          LONG_MAX,
+                          LONG_MIN,
+                          static_cast<long>(random() % limit),
+                          -static_cast<long>(random() % limit)};
+    return picks[random() % std::size(picks)];
+  };
+  for (int round = 0; round < 20000; ++round) {
+    const CDATETIME base = round % 2 ? kFirstSecond : CDATETIME(1, 1, SHRT_MAX, 0, 0, 0);
+    const CDATETIME from = base + CTIMESPAN(static_cast<long>(random() % (367 * kSecondsPerDay)));
+    const long amount = some(round % 3 ? 400 * kSecondsPerDay : 40);
+    const auto reach = [&](long long seconds) {
+      return std::clamp(SecondsOf(from) + seconds, first, last);
+    };
+    // A span holds no more than LONG_MAX seconds back.
+    const long long back = std::min(-1LL * amount, 1LL * LONG_MAX);
+    CAPTURE(from);
+    CAPTURE(amount);
+    struct {
+      CDATETIME moved;
+      long long expected;
+    } steps[] = {
+        {from + CTIMESPAN(amount), reach(amount)},
+        {CDATETIME(from).AddSeconds(amount), reach(amount)},
+        {from - CTIMESPAN(amount), reach(back)},
+        {CDATETIME(from).AddDays(amount), reach(1LL * amount * kSecondsPerDay)},
+    };
+    for (const auto& step : steps) {
+      CHECK(step.moved.GetTime().IsValid());
+      CHECK(SecondsOf(step.moved) == step.expected);
+    }
+    for (const CDATETIME moved :
+         {CDATETIME(from).AddMonths(amount), CDATETIME(from).AddYears(amount),
+          CDATETIME(from).AddMinutes(amount), CDATETIME(from).AddHours(amount)}) {
+      CHECK(moved.GetTime() <= CTIME::MAXTIME);
+      CHECK(moved.GetTime().IsValid());
+      CHECK((amount > 0 ? moved >= from : amount < 0 ? moved <= from : moved == from));
+    }
+  }
 }
 
 TEST_CASE("the calendar members look at the date alone") {
