@@ -36,6 +36,9 @@ constexpr long CountDays(long day, long month, long year) {
   return static_cast<long>(daysBeforeYear + daysBeforeMonth + day - 1);
 }
 
+constexpr CDATE kFirstDay(1, 1, SHRT_MIN);
+constexpr CDATE kLastDay(31, 12, SHRT_MAX);
+
 constexpr long kEpoch = CountDays(1, 1, 1904);
 constexpr long kEpochWeekDay = 4;  // a Friday
 constexpr long kLowestDayNumber = CountDays(1, 1, SHRT_MIN) - kEpoch;
@@ -57,6 +60,13 @@ constexpr MONTHOFYEAR ShiftMonths(long long month, long long year, long long mon
   const long long shifted = month + months % 12;
   const long long carry = (shifted > 12) - (shifted < 1);
   return {shifted - 12 * carry, year + months / 12 + carry};
+}
+
+// The month of 1 to 12 that a month out of range runs on into, whole years at a time.
+constexpr MONTHOFYEAR CarryYears(long long month, long long year) {
+  const long long sinceYearZero = 12 * year + month - 1;
+  const long long years = (sinceYearZero >= 0 ? sinceYearZero : sinceYearZero - 11) / 12;
+  return {sinceYearZero - 12 * years + 1, years};
 }
 
 }  // namespace
@@ -156,8 +166,8 @@ CDATE& CDATE::MoveByMonths(long long months) {
   if (IsNull()) return *this;
 
   const auto [month, year] = ShiftMonths(Month, Year, months);
-  if (year < SHRT_MIN) return *this = {1, 1, SHRT_MIN};
-  if (year > SHRT_MAX) return *this = {31, 12, SHRT_MAX};
+  if (year < SHRT_MIN) return *this = kFirstDay;
+  if (year > SHRT_MAX) return *this = kLastDay;
 
   Month = static_cast<short>(month);
   Year = static_cast<short>(year);
@@ -181,12 +191,12 @@ CDATE CDATE::GetPeriodStart(int length) const {
 }
 
 CDATE CDATE::GetPeriodEnd(int length) const {
-  // The day before the first of the next month. The year of that first day may lie one beyond what
-  // a date holds, which the day number does not mind.
-  const long lastMonth = GetPeriod(length) * length;
-  const auto [month, year] = ShiftMonths(lastMonth, Year, 1);
-  CDATE end;
-  end.SetDayNumber(DayNumberOf(1, static_cast<long>(month), static_cast<long>(year)) - 1);
+  const auto [month, year] = CarryYears(Month, Year);
+  if (year < SHRT_MIN) return kFirstDay;
+  if (year > SHRT_MAX) return kLastDay;
+  CDATE end(1, static_cast<short>((month - 1) / length * length + length),
+            static_cast<short>(year));
+  end.Day = static_cast<short>(end.DaysInMonth());
   return end;
 }
 

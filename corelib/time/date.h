@@ -130,10 +130,12 @@ class CDATE {
 
   // --- Periods ---
 
-  // The first and the last day of the period that holds `date`, which is not checked. Up to the
-  // half-year, an end is the day before the first of the month after the period, so that a month
-  // out of range runs on into the year around it: the month 13 of 2005 ends on 31 January 2006, the
-  // month 0 on 31 December 2004. A start keeps the month as it is, and a year keeps the year.
+  // The first and the last day of the period that holds `date`, which is not checked. For an end,
+  // a month out of range runs on into the years around it, twelve months to a year: the month 13 of
+  // 2005 is January 2006, the month 24 December 2006, the month 0 December 2004, so that the month
+  // 24 ends its month, quarter, half-year and year on 31 December 2006. An end beyond the years
+  // that a date holds stops at the first or the last day they can. A start keeps the month and the
+  // year as they are.
   static CDATE StartOfMonth(const CDATE& date) { return date.GetPeriodStart(1); }
   static CDATE EndOfMonth(const CDATE& date) { return date.GetPeriodEnd(1); }
   static CDATE StartOfTwoMonthPeriod(const CDATE& date) { return date.GetPeriodStart(2); }
@@ -143,7 +145,7 @@ class CDATE {
   static CDATE StartOfHalfYear(const CDATE& date) { return date.GetPeriodStart(6); }
   static CDATE EndOfHalfYear(const CDATE& date) { return date.GetPeriodEnd(6); }
   static CDATE StartOfYear(const CDATE& date) { return {1, 1, date.Year}; }
-  static CDATE EndOfYear(const CDATE& date) { return {31, 12, date.Year}; }
+  static CDATE EndOfYear(const CDATE& date) { return date.GetPeriodEnd(12); }
 
   // --- Weeks, and periods by unit ---
   //

@@ -106,24 +106,74 @@ TEST_CASE("the periods of a year have their first and last days") {
   CHECK(CDATE::EndOfHalfYear({1, 7, 2004}) == CDATE(31, 12, 2004));
 }
 
-TEST_CASE("a period ends the day before the next month begins, even from a month out of range") {
-  // A month beyond 12 or below 1 runs on into the year after or before it.
+TEST_CASE("a period ends on its last day, even from a month out of range") {
+  // A month beyond 12 or below 1 runs on into the years after or before it, and the end of a period
+  // beyond the years a date holds stops at the first or the last day.
+  const CDATE first(1, 1, SHRT_MIN);
+  const CDATE last(31, 12, SHRT_MAX);
   struct {
     CDATE date;
-    CDATE month, twoMonths, quarter, halfYear;
+    CDATE month, twoMonths, quarter, halfYear, year;
   } cases[] = {
-      {{15, 2, 2004}, {29, 2, 2004}, {29, 2, 2004}, {31, 3, 2004}, {30, 6, 2004}},
-      {{10, 3, 2005}, {31, 3, 2005}, {30, 4, 2005}, {31, 3, 2005}, {30, 6, 2005}},
-      {{15, 12, 2005}, {31, 12, 2005}, {31, 12, 2005}, {31, 12, 2005}, {31, 12, 2005}},
-      {{15, 13, 2005}, {31, 1, 2006}, {28, 2, 2006}, {31, 3, 2006}, {30, 6, 2006}},
-      {{15, 0, 2005}, {31, 12, 2004}, {28, 2, 2005}, {31, 3, 2005}, {30, 6, 2005}},
-      {{15, -1, 2005}, {30, 11, 2004}, {31, 12, 2004}, {31, 3, 2005}, {30, 6, 2005}},
-      {{15, -4, 2005}, {31, 8, 2004}, {31, 10, 2004}, {31, 12, 2004}, {30, 6, 2005}},
-      {{31, 12, SHRT_MAX},
-       {31, 12, SHRT_MAX},
-       {31, 12, SHRT_MAX},
-       {31, 12, SHRT_MAX},
-       {31, 12, SHRT_MAX}},
+      {{15, 2, 2004}, {29, 2, 2004}, {29, 2, 2004}, {31, 3, 2004}, {30, 6, 2004}, {31, 12, 2004}},
+      {{10, 3, 2005}, {31, 3, 2005}, {30, 4, 2005}, {31, 3, 2005}, {30, 6, 2005}, {31, 12, 2005}},
+      {{15, 12, 2005},
+       {31, 12, 2005},
+       {31, 12, 2005},
+       {31, 12, 2005},
+       {31, 12, 2005},
+       {31, 12, 2005}},
+      {{15, 13, 2005}, {31, 1, 2006}, {28, 2, 2006}, {31, 3, 2006}, {30, 6, 2006}, {31, 12, 2006}},
+      {{15, 24, 2005},
+       {31, 12, 2006},
+       {31, 12, 2006},
+       {31, 12, 2006},
+       {31, 12, 2006},
+       {31, 12, 2006}},
+      {{15, 25, 2005}, {31, 1, 2007}, {28, 2, 2007}, {31, 3, 2007}, {30, 6, 2007}, {31, 12, 2007}},
+      {{15, 0, 2005},
+       {31, 12, 2004},
+       {31, 12, 2004},
+       {31, 12, 2004},
+       {31, 12, 2004},
+       {31, 12, 2004}},
+      {{15, -1, 2005},
+       {30, 11, 2004},
+       {31, 12, 2004},
+       {31, 12, 2004},
+       {31, 12, 2004},
+       {31, 12, 2004}},
+      {{15, -4, 2005}, {31, 8, 2004}, {31, 8, 2004}, {30, 9, 2004}, {31, 12, 2004}, {31, 12, 2004}},
+      {{15, -11, 2005}, {31, 1, 2004}, {29, 2, 2004}, {31, 3, 2004}, {30, 6, 2004}, {31, 12, 2004}},
+      {{15, -13, 2005},
+       {30, 11, 2003},
+       {31, 12, 2003},
+       {31, 12, 2003},
+       {31, 12, 2003},
+       {31, 12, 2003}},
+      {{15, SHRT_MAX, 2005},
+       {31, 7, 4735},
+       {31, 8, 4735},
+       {30, 9, 4735},
+       {31, 12, 4735},
+       {31, 12, 4735}},
+      {{15, SHRT_MIN, 2005},
+       {30, 4, -726},
+       {30, 4, -726},
+       {30, 6, -726},
+       {30, 6, -726},
+       {31, 12, -726}},
+      {{15, 1, SHRT_MIN},
+       {31, 1, SHRT_MIN},
+       {29, 2, SHRT_MIN},
+       {31, 3, SHRT_MIN},
+       {30, 6, SHRT_MIN},
+       {31, 12, SHRT_MIN}},
+      {{15, 12, SHRT_MAX}, last, last, last, last, last},
+      {{15, 13, SHRT_MAX}, last, last, last, last, last},
+      {{15, SHRT_MAX, SHRT_MAX}, last, last, last, last, last},
+      {{15, 0, SHRT_MIN}, first, first, first, first, first},
+      {{15, SHRT_MIN, SHRT_MIN}, first, first, first, first, first},
   };
   for (const auto& c : cases) {
     CAPTURE(c.date);
@@ -131,6 +181,7 @@ TEST_CASE("a period ends the day before the next month begins, even from a month
     CHECK(CDATE::EndOfTwoMonthPeriod(c.date) == c.twoMonths);
     CHECK(CDATE::EndOfQuarter(c.date) == c.quarter);
     CHECK(CDATE::EndOfHalfYear(c.date) == c.halfYear);
+    CHECK(CDATE::EndOfYear(c.date) == c.year);
   }
 }
 

@@ -200,6 +200,7 @@ TEST_CASE("the calendar members look at the date alone") {
   CHECK(CDATETIME::StartOfYear(moment) == CDATETIME(1, 1, 2004, 0, 0, 0));
   CHECK(CDATETIME::EndOfQuarter(moment) == CDATETIME(31, 3, 2004, 23, 59, 59));
   CHECK(CDATETIME::EndOfMonth({15, 13, 2005, 10, 0, 0}) == CDATETIME(31, 1, 2006, 23, 59, 59));
+  CHECK(CDATETIME::EndOfHalfYear({15, 24, 2005, 10, 0, 0}) == CDATETIME(31, 12, 2006, 23, 59, 59));
 }
 
 TEST_CASE("a date-time goes to and from an OLE date") {
