@@ -34,6 +34,54 @@ TEST_CASE("every day of the years 0 to 9999 agrees with the standard calendar") 
   }
 }
 
+TEST_CASE("every day that a date can hold has its day number and weekday, counted one by one") {
+  // The days are counted from the first of the calendar, whose day number is minus the days of the
+  // years before 1904, and the weekdays from 1 January 1904, a Friday (4).
+  const auto daysInYear = [](long year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0) ? 366 : 365;
+  };
+  long number = 0;
+  for (long year = SHRT_MIN; year < 1904; ++year) number -= daysInYear(year);
+  long weekDay = ((4 + number) % 7 + 7) % 7;
+  const long firstNumber = number;
+
+  CDATE fromNumber;
+  for (long year = SHRT_MIN; year <= SHRT_MAX; ++year) {
+    const int lengths[] = {31, daysInYear(year) - 337, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= lengths[month - 1]; ++day, ++number, weekDay = (weekDay + 1) % 7) {
+        const CDATE date(day, month, year);
+        fromNumber.SetDayNumber(number);
+        const bool agrees = date.GetDayNumber() == number && fromNumber == date &&
+                            date.GetWeekDay() == weekDay && date.IsValid() == (year >= 0);
+        if (!agrees) FAIL(date);
+      }
+    }
+  }
+
+  // A few days whose numbers and weekdays are known check the count itself.
+  struct {
+    CDATE date;
+    long number, weekDay;
+  } known[] = {
+      {{1, 1, 1900}, -1460, 0}, {{31, 12, 1903}, -1, 3},      {{1, 1, 1904}, 0, 4},
+      {{1, 1, 2000}, 35064, 5}, {{31, 12, 9999}, 2957003, 4},
+  };
+  for (const auto& k : known) {
+    CAPTURE(k.date);
+    CHECK(k.date.GetDayNumber() == k.number);
+    CHECK(k.date.GetWeekDay() == k.weekDay);
+  }
+  const CDATE first(1, 1, SHRT_MIN);
+  const CDATE last(31, 12, SHRT_MAX);
+  CHECK(first.GetDayNumber() == firstNumber);
+  CHECK(last.GetDayNumber() == number - 1);
+  for (const long beyond : {LONG_MIN, firstNumber - 1, number, LONG_MAX}) {
+    fromNumber.SetDayNumber(beyond);
+    CHECK(fromNumber == (beyond < firstNumber ? first : last));
+  }
+}
+
 TEST_CASE("a date is valid only when its day exists") {
   const CDATE invalid[] = {{},           {31, 4, 2005}, {29, 2, 1900}, {0, 1, 2005},
                            {1, 0, 2005}, {1, 13, 2005}, {1, 1, -1}};

@@ -213,7 +213,11 @@ TEST_CASE("a date-time goes to and from an OLE date") {
 TEST_CASE("the clock gives local time") {
   CDATETIME now = CDATETIME::Now();
   now.LocalToUtc();
-  const CDATETIME expected = CDATETIME(1, 1, 1970, 0, 0, 0).AddMinutes(_time64(nullptr) / 60);
+  const __time64_t seconds = _time64(nullptr);
+  CDATETIME expected;
+  expected.SetDayNumber(CDATE(1, 1, 1970).GetDayNumber() +
+                        static_cast<long>(seconds / kSecondsPerDay));
+  expected += CTIMESPAN(static_cast<long>(seconds % kSecondsPerDay));
   CHECK(std::abs(now.DiffMinutes(expected)) <= 1);
 }
 
