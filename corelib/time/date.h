@@ -82,6 +82,7 @@ class CDATE {
   constexpr bool IsInLeapYear() const { return IsLeapYear(Year); }
   // 0 for a month outside 1 to 12.
   long DaysInMonth() const;
+  // Also true for the last day that a date holds, 31 December 32767.
   bool IsLastDayOfMonth() const;
   // Lowers a day that lies beyond the end of the month.
   void ClampDayToMonth();
