@@ -14,7 +14,8 @@
 // The separators are those of the mask, not of the locale. Of two different ones, the first
 // separates the groups and the second is the decimal point. One that is alone is the decimal point
 // (so #,##0 has three decimals), unless it is a blank or is repeated. Numbers are rounded as printf
-// does. NaN, infinity and a number of more than 254 characters give the empty text.
+// does. NaN and infinity give the empty text. Any other number is written whole, whatever its size
+// and the decimals asked for, and then cut as any result: the largest double takes 309 digits.
 //
 // Texts, with the first section only.
 //

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <span>
 
 #include "corelib/text/characters.h"
 #include "corelib/text/doubles.h"
@@ -15,7 +17,9 @@ using namespace QzCore;
 
 namespace {
 
-constexpr size_t kMaxNumberText = 254;
+// Most numbers fit here; the largest double has 309 integer digits, and a section may ask for
+// hundreds of decimals, of which its '#' places drop the zeros.
+constexpr size_t kNumberTextSize = 64;
 constexpr size_t kMaxResult = 255;
 
 std::string WriteInWords(const std::string& directive, const NUMBERLAYOUT& layout, double value,
@@ -43,13 +47,27 @@ void AppendDecimals(std::string& text, std::string_view digits, const NUMBERLAYO
   text += digits;
 }
 
+// The magnitude with `decimals` digits after the point, in `buffer` when it fits and else in
+// `longer`. A number is never left out for its length: its text would then read as zero.
+std::string_view PrintFixed(double magnitude, size_t decimals, std::span<char> buffer,
+                            std::string& longer) {
+  const int precision = static_cast<int>(std::min<size_t>(decimals, INT_MAX));
+  const int length = std::snprintf(buffer.data(), buffer.size(), "%.*f", precision, magnitude);
+  if (length < 0) return {};
+  if (static_cast<size_t>(length) < buffer.size())
+    return {buffer.data(), static_cast<size_t>(length)};
+  longer.resize(static_cast<size_t>(length));
+  std::snprintf(longer.data(), longer.size() + 1, "%.*f", precision, magnitude);
+  return longer;
+}
+
 std::string WriteInDigits(const NUMBERLAYOUT& layout, double value, bool ownNegativeSection) {
-  char buffer[kMaxNumberText + 1];
-  const size_t length = std::snprintf(buffer, sizeof buffer, "%.*f",
-                                      static_cast<int>(layout.Decimals), std::fabs(value));
-  if (length > kMaxNumberText) return {};
+  char buffer[kNumberTextSize];
+  std::string longer;
+  const std::string_view number = PrintFixed(std::fabs(value), layout.Decimals, buffer, longer);
+  const size_t length = number.size();
+  if (length <= layout.Decimals) return {};
   // The point between the two parts is that of the runtime's locale.
-  const std::string_view number(buffer, length);
   const std::string_view integerPart(number.begin(), std::ranges::find_if_not(number, IsDigit));
 
   std::string text = layout.Prefix;

@@ -6,7 +6,9 @@
 // spells, and a display or an edit form never spells another number than the value. So numbers are
 // rounded to their decimals only up to QzCore::kMaxRounded, the limit of QzCore::RoundDecimals, and
 // are kept as they are beyond it. The field accepts no number beyond it. A display that would be
-// longer than 31 characters is the empty text, as is that of NaN or an infinity.
+// longer than 31 characters is the empty text, as is that of NaN or an infinity: a cut one would
+// read as another number. So the largest double has no display; its edit form still shows its
+// first digits.
 #pragma once
 
 #include <string>
@@ -52,9 +54,11 @@ class CVALUETRANSLATORDECIMAL : public CVALUETRANSLATOR {
 
   // Rounded to the decimals, up to kMaxRounded. A text without a number reads as 0.
   QzCore::CVALUE Parse(std::string_view text) const override;
-  // Rounded as by Parse, without groups and without trailing zeros: "-1234,5". The edit form of a
-  // value that cannot be typed is refused, and the user must change it: beyond kMaxRounded it has
-  // too many integer digits (and is cut after 31 characters), and NaN and the infinities are "nan",
+  // Rounded as by Parse, without groups and without trailing zeros: "-1234,5". It is the empty
+  // text only where the display mode says so, never for the size of a number or its decimals. The
+  // edit form of a value that cannot be typed is refused, and the user must change it: beyond
+  // kMaxRounded, up to the largest double, it has too many integer digits (and is cut after 31
+  // characters), with more than 16 decimals no digit fits, and NaN and the infinities are "nan",
   // "inf" and "-inf".
   std::string FormatEdit(const QzCore::CVALUE& value) const override;
 

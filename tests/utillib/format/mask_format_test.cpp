@@ -1,5 +1,6 @@
 #include "utillib/format/mask_format.h"
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -120,9 +121,25 @@ TEST_CASE("what cannot be written as a number is the empty text") {
       {"0.00;0.00;nil", NAN, ""},
       {"0.00", INFINITY, ""},
       {"0.00", -INFINITY, ""},
-      {"0.00", 1e300, ""},
       {"0/EAN13", 5, ""},
   });
+}
+
+TEST_CASE("a number of any size is written whole, then cut as any result") {
+  const std::string manyDecimals = "0." + std::string(300, '#');
+  CheckNumbers({
+      {"0.00", 1e300, "1000000000000000052504760255204"},
+      {"#,##0.00", 1e300, "1,000,000,000,000,000,052,504,7"},
+      {"0", DBL_MAX, "1797693134862315708145274237317"},
+      {"0", -DBL_MAX, "-179769313486231570814527423731"},
+      {manyDecimals.c_str(), 1.5, "1.5"},
+      {manyDecimals.c_str(), 0.1, "0.10000000000000000555111512312"},
+  });
+  // The largest double has 309 digits, of which a result holds 255.
+  CHECK(Masked("0", DBL_MAX, kFormatDecimal, 400) ==
+        "1797693134862315708145274237317043567980705675258449965989174768031572607800285387605"
+        "8955863276687817154045895351438246423432132688946418276846754670353751698604991057655"
+        "1282076245490090389328944075868508455133942304583236903222948165808559332123348274797");
 }
 
 TEST_CASE("the format id says what the value is") {

@@ -1,8 +1,15 @@
 #include "utillib/translator/decimal_translators.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
 
 #include "corelib/text/characters.h"
+#include "corelib/text/doubles.h"
 #include "tests/support/locale_formats.h"
 #include "tests/utillib/translator/typing.h"
 
@@ -159,20 +166,27 @@ std::string ShownDigits(const std::string& display) {
 }  // namespace
 
 TEST_CASE("no number changes in editing, and none is shown as another") {
+  constexpr double kRefused = NAN;
   const struct {
     double number;
     std::string digits;  // of the display, with two decimals
-    bool editable;
+    double edited;       // what the edit form reads as, when it is complete
   } cases[] = {
-      {99999999999999.98, "9999999999999998", true},
-      {99999999999999.91, "9999999999999991", true},  // the double that ,90 and ,91 both give
-      {-99999999999999.98, "-9999999999999998", true},
-      {2.5e14, "25000000000000000", false},
-      {-2.5e14, "-25000000000000000", false},
-      {1e15, "100000000000000000", false},
-      {1e30, "", false},  // longer than a display
-      {INFINITY, "", false},
-      {-INFINITY, "", false},
+      {99999999999999.98, "9999999999999998", 99999999999999.98},
+      {99999999999999.91, "9999999999999991", 99999999999999.91},  // the double of ,90 and ,91
+      {-99999999999999.98, "-9999999999999998", -99999999999999.98},
+      {2.5e14, "25000000000000000", kRefused},
+      {-2.5e14, "-25000000000000000", kRefused},
+      {1e15, "100000000000000000", kRefused},
+      {1e30, "", kRefused},  // longer than a display
+      {1e251, "", kRefused},
+      {-1e300, "", kRefused},
+      {DBL_MAX, "", kRefused},
+      {-DBL_MAX, "", kRefused},
+      {DBL_TRUE_MIN, "000", 0.0},  // the field's two decimals round it away
+      {-DBL_TRUE_MIN, "000", 0.0},
+      {INFINITY, "", kRefused},
+      {-INFINITY, "", kRefused},
   };
   for (const LCID locale : {kFrance, kUnitedStates}) {
     const CLOCALEFORMATS formats(locale);
@@ -192,16 +206,91 @@ TEST_CASE("no number changes in editing, and none is shown as another") {
         const std::string edit = translator->FormatEdit(value);
         CAPTURE(edit);
         CHECK(ShownDigits(translator->Format(value)) == c.digits);
-        if (c.editable) {
-          CHECK(SurvivesEditing(*translator, value));
-        } else {
+        if (std::isnan(c.edited)) {
           CHECK(!translator->IsComplete(edit));
           CHECK(Marked(*translator, edit) != "ok");
+        } else {
+          CHECK(SurvivesEditing(*translator, value, CVALUE(c.edited)));
         }
       }
       // A double reads it as ,98.
       CHECK(!translator->IsComplete("99999999999999,99"));
       CHECK(Marked(*translator, "99999999999999,99") == "16-16");
+    }
+  }
+}
+
+namespace {
+
+// Whether `read` stands for `number` in a field of `decimals`. The library takes a number within
+// 1e-5 of zero for zero.
+bool IsRoundedFrom(double read, double number, short decimals) {
+  const double halfStep = decimals < 0 ? 1.0 : 0.5 * std::pow(10.0, -decimals);
+  const double slack = halfStep * (1 + 1e-9) + std::fabs(number) * 1e-15;
+  const bool roundsToZero = std::fabs(number) <= std::max(slack, 1e-5);
+  return std::fabs(read - number) <= slack || (roundsToZero && read == 0);
+}
+
+// Whether the edit form of `number` reads as it, when it is complete. A zero may stand for the
+// null value.
+bool EditsAsStored(const CVALUETRANSLATORDECIMAL& translator, double number) {
+  const std::string edit = translator.FormatEdit(CVALUE(number));
+  if (!translator.IsComplete(edit)) return true;
+  const CVALUE read = translator.Parse(edit);
+  const short decimals = translator.GetDecimals();
+  if (!read.IsNull()) return IsRoundedFrom(read.GetDouble(), number, decimals);
+  return translator.GetDisplayMode() != kDisplayAlways && IsRoundedFrom(0, number, decimals);
+}
+
+// Whether the display of a plain number, when there is one, reads as it.
+bool ShowsAsStored(const CVALUETRANSLATORDOUBLE& translator, double number) {
+  std::string shown = translator.Format(CVALUE(number));
+  std::erase(shown, GetThousandsSeparator());
+  std::ranges::replace(shown, GetDecimalSeparator(), '.');
+  return shown.empty() ||
+         IsRoundedFrom(ParseDoubleInvariant(shown), number, translator.GetDecimals());
+}
+
+}  // namespace
+
+TEST_CASE("an edit form that reads as another number is never complete") {
+  std::vector<double> numbers = {0.0,    DBL_TRUE_MIN, DBL_MIN, 1e-300, 0.125, 1.5,     -1234.5,
+                                 2.5e14, 1e250,        1e251,   1e260,  1e300, DBL_MAX, -DBL_MAX};
+  // Doubles of every size, from their bits.
+  std::minstd_rand random(17);
+  while (numbers.size() < 200) {
+    const uint64_t bits = uint64_t{random()} << 33 ^ uint64_t { random() } << 2 ^ random();
+    double number;
+    std::memcpy(&number, &bits, sizeof number);
+    if (std::isfinite(number)) numbers.push_back(number);
+  }
+
+  const CLOCALEFORMATS formats(kFrance);
+  CVALUETRANSLATORDOUBLE plain;
+  CVALUETRANSLATORAMOUNT amount;
+  CVALUETRANSLATORFMTDOUBLE masked("# ##0,00");
+  CVALUETRANSLATORFMTSTDDOUBLE standard(kFormatDecimal);
+  for (const DWORD mode : {kDisplayAlways, kDisplayUnlessNull, kDisplayUnlessZero}) {
+    for (const short decimals : {-1, 0, 2, 6, 16, 17, 400}) {
+      CAPTURE(mode);
+      CAPTURE(decimals);
+      plain.SetDecimals(decimals);
+      amount.SetDecimals(decimals);
+      for (const double number : numbers) {
+        CAPTURE(number);
+        CHECK(ShowsAsStored(plain, number));
+        CHECK(ShowsAsStored(plain, -number));
+      }
+      for (CVALUETRANSLATORDECIMAL* translator :
+           std::initializer_list<CVALUETRANSLATORDECIMAL*>{&plain, &amount, &masked, &standard}) {
+        translator->SetDisplayMode(mode);
+        for (const double number : numbers) {
+          CAPTURE(number);
+          CAPTURE(translator->FormatEdit(CVALUE(number)));
+          CHECK(EditsAsStored(*translator, number));
+          CHECK(EditsAsStored(*translator, -number));
+        }
+      }
     }
   }
 }
