@@ -31,7 +31,7 @@ void SetNumberFormats(const LOCALESETTINGS& settings, short currencyDecimals) {
   }
 
   const std::string integerPart =
-      settings.ThousandsSeparator ? Join({"#", "##0"}, settings.ThousandsSeparator) : "0";
+      BuildIntegerPlaces(settings.ThousandsSeparator, settings.DecimalSeparator);
   char mask[kMaxMaskLength + 1];
   CopyBounded(mask, kMaxMaskLength, Join({integerPart, "00"}, settings.DecimalSeparator));
   SetStandardFormat(kFormatQuantity, mask);
@@ -82,6 +82,11 @@ std::string_view ResolveMask(const char* mask, short formatId) {
   const std::string_view given = TextOrEmpty(mask);
   if (!given.empty() && given != "Standard") return given;
   return CFORMATMANAGER::GetInstance()->GetFormat(formatId);
+}
+
+std::string BuildIntegerPlaces(char thousandsSeparator, char decimalPoint) {
+  if (thousandsSeparator == '\0' || thousandsSeparator == decimalPoint) return "0";
+  return Join({"#", "##0"}, thousandsSeparator);
 }
 
 std::string BuildOrderedDateMask(DWORD order, char separator, bool longYear) {

@@ -20,6 +20,11 @@ void SetStandardFormat(WORD formatId, const char* mask);
 // runs out before the first standard mask is known.
 std::string_view ResolveMask(const char* mask, short formatId);
 
+// The integer places of a number mask: "#,##0" with a thousands separator, "0" with 0 for none. A
+// separator that is the decimal point too groups nothing: the mask would read it as the point, and
+// show 1234.5 as 12,34.
+std::string BuildIntegerPlaces(char thousandsSeparator, char decimalPoint);
+
 // A mask such as jj/mm/aa for a QzCore::DATEORDER, and the empty mask for any other number. The
 // separator may be 0 for none.
 std::string BuildOrderedDateMask(DWORD order, char separator, bool longYear);
@@ -33,8 +38,9 @@ std::string BuildOrderedDateMask(DWORD order, char separator, bool longYear);
 //   amounts, quantities      #,##0.00      long dates   mm/jj/aaaa
 //   time spans               hh:mm:ss      times        hh:mm:ssAM;hh:mm:ssPM
 //
-// When memory runs out, throws std::bad_alloc; the masks set until then stay, and a later call
-// sets them all again.
+// A thousands separator that is the decimal point too groups nothing: the user may choose "," for
+// both. When memory runs out, throws std::bad_alloc; the masks set until then stay, and a later
+// call sets them all again.
 void BuildLocaleFormats();
 // The same from any locale.
 void BuildFormatsFromLocale(LCID locale);

@@ -178,10 +178,11 @@ std::string CVALUETRANSLATORDECIMAL::FormatRounded(const CVALUE& value, WORD for
 CVALUETRANSLATORDOUBLE::CVALUETRANSLATORDOUBLE() : ThousandsSeparator(GetThousandsSeparator()) {}
 
 std::string CVALUETRANSLATORDOUBLE::BuildDisplayMask() const {
-  std::string mask = ThousandsSeparator ? std::string{'#', ThousandsSeparator} + "##0" : "0";
+  // The locale's decimal point may have become the separator since the translator was made.
+  std::string mask = BuildIntegerPlaces(ThousandsSeparator, GetDecimalSeparator());
   // A separator that stands alone in a mask is its decimal point, unless it is a blank. So the mask
   // may need a point even without decimals, which the text then does not show.
-  const bool needsPoint = ThousandsSeparator && !IsMaskBlank(ThousandsSeparator);
+  const bool needsPoint = mask.size() > 1 && !IsMaskBlank(ThousandsSeparator);
   if (GetDecimals() > 0 || needsPoint) mask += BuildFractionMask(Style ? '0' : '#');
   return mask;
 }

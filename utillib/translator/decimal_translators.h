@@ -109,7 +109,8 @@ class CVALUETRANSLATORDOUBLE : public CVALUETRANSLATORDECIMAL {
 
   // 0, as at first, drops trailing zeros; any other style shows every decimal.
   virtual void SetStyle(DWORD style) { Style = style; }
-  // 0 for no groups; at first the locale's.
+  // 0 for no groups; at first the locale's. One that is the locale's decimal point when a number is
+  // shown groups nothing, since the mask would read it as the point: 1234.5 is then "1234,5".
   virtual void SetThousandsSeparator(char separator) { ThousandsSeparator = separator; }
 
   std::string Format(const QzCore::CVALUE& value) const override;

@@ -117,6 +117,20 @@ TEST_CASE("the settings and the empty mask follow the locale") {
   CHECK(Masked("standard", 5L, kFormatLong) == "standard5");
 }
 
+TEST_CASE("a thousands separator that is the decimal point groups nothing") {
+  const CLOCALEFORMATS formats(kFrance);
+  for (const std::string separator : {",", "."}) {
+    const CUSERSEPARATORS user(separator.c_str(), separator.c_str());
+    BuildLocaleFormats();
+    CAPTURE(separator);
+    CHECK(StandardMask(kFormatQuantity) == "0" + separator + "00");
+    CHECK(StandardMask(kFormatAmount) == "0" + separator + "00");  // two decimals in French
+    CHECK(Masked("", 1234567.25, kFormatQuantity) == "1234567" + separator + "25");
+  }
+  BuildLocaleFormats();  // the user's own again
+  CHECK(StandardMask(kFormatQuantity) == "#\xA0##0,00");
+}
+
 TEST_CASE("the letters of a designator are not taken for fields") {
   constexpr LCID kNewZealand = 5129;
   const CLOCALEFORMATS formats(kNewZealand);

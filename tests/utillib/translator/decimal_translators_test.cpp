@@ -120,6 +120,41 @@ TEST_CASE("a plain number is shown by its decimals, style and separator") {
   }
 }
 
+TEST_CASE("a plain number is not grouped by its decimal point") {
+  constexpr LCID kGermany = 1031;  // groups with '.'
+  const struct {
+    LCID made, shown;
+    char separator;  // set after the translator is made; 1 keeps the locale's
+    short decimals;
+    std::string mask, text;
+  } cases[] = {
+      {kFrance, kFrance, ',', 2, "0,##", "1234567,25"},
+      {kFrance, kFrance, ',', 0, "0", "1234567"},
+      {kUnitedStates, kUnitedStates, '.', 2, "0.##", "1234567.25"},
+      {kUnitedStates, kUnitedStates, ',', 2, "#,##0.##", "1,234,567.25"},
+      {kGermany, kUnitedStates, 1, 2, "0.##", "1234567.25"},
+      {kGermany, kUnitedStates, 1, 0, "0", "1234567"},
+      {kGermany, kGermany, 1, 2, "#.##0,##", "1.234.567,25"},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.mask);
+    const CLOCALEFORMATS made(c.made);
+    CVALUETRANSLATORDOUBLE translator;
+    translator.SetDecimals(c.decimals);
+    if (c.separator != 1) translator.SetThousandsSeparator(c.separator);
+    const CLOCALEFORMATS shown(c.shown);
+    CHECK(translator.BuildDisplayMask() == c.mask);
+    CHECK(translator.Format(CVALUE(1234567.25)) == c.text);
+  }
+
+  // The user may choose one character for both.
+  const CLOCALEFORMATS formats(kFrance);
+  const CUSERSEPARATORS user(",", ",");
+  BuildLocaleFormats();
+  const CVALUETRANSLATORDOUBLE translator;
+  CHECK(translator.Format(CVALUE(1234.5)) == "1234,5");
+}
+
 TEST_CASE("the other numbers take their look and their decimals from a mask") {
   const CLOCALEFORMATS formats(kUnitedStates);
   SetStandardFormat(kFormatQuantity, "0.000 kg");
