@@ -22,6 +22,9 @@ using namespace QzCore;
 namespace {
 
 constexpr int kMaxDigits = 16;
+// The edit form of a number that memory ran out for: no digit, so that it is never complete. It
+// needs no memory.
+constexpr std::string_view kUnwrittenEdit = "?";
 // Those of kMaxRounded: rounding would turn a longer number into another.
 constexpr int kMaxIntegerDigits = 14;
 
@@ -140,7 +143,10 @@ std::string CVALUETRANSLATORDECIMAL::FormatEdit(const CVALUE& value) const {
   const double number = Round(value.GetDouble());
   if (std::isnan(number)) return "nan";
   if (std::isinf(number)) return number < 0 ? "-inf" : "inf";
-  return FormatWithMask(BuildEditMask(), number);
+  // The mask's mandatory digit leaves the text empty only when memory ran out, and the empty text
+  // would stand for zero.
+  std::string edit = FormatWithMask(BuildEditMask(), number);
+  return edit.empty() ? std::string(kUnwrittenEdit) : edit;
 }
 
 double CVALUETRANSLATORDECIMAL::Round(double number) const {

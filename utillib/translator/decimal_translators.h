@@ -59,7 +59,8 @@ class CVALUETRANSLATORDECIMAL : public CVALUETRANSLATOR {
   // edit form of a value that cannot be typed is refused, and the user must change it: beyond
   // kMaxRounded, up to the largest double, it has too many integer digits (and is cut after 31
   // characters), with more than 16 decimals no digit fits, and NaN and the infinities are "nan",
-  // "inf" and "-inf".
+  // "inf" and "-inf". When memory runs out before the number is written, it is "?", refused too; a
+  // longer form may throw std::bad_alloc, as any function that returns a text.
   std::string FormatEdit(const QzCore::CVALUE& value) const override;
 
   // Whether a sign may be typed; at first it may.

@@ -11,6 +11,7 @@
 #include "corelib/text/characters.h"
 #include "corelib/text/doubles.h"
 #include "tests/support/locale_formats.h"
+#include "tests/support/scarce_memory.h"
 #include "tests/utillib/translator/typing.h"
 
 using namespace QzCore;
@@ -266,10 +267,10 @@ bool IsRoundedFrom(double read, double number, short decimals) {
   return std::fabs(read - number) <= slack || (roundsToZero && read == 0);
 }
 
-// Whether the edit form of `number` reads as it, when it is complete. A zero may stand for the
+// Whether an edit form of `number` reads as it, when it is complete. A zero may stand for the
 // null value.
-bool EditsAsStored(const CVALUETRANSLATORDECIMAL& translator, double number) {
-  const std::string edit = translator.FormatEdit(CVALUE(number));
+bool EditsAsStored(const CVALUETRANSLATORDECIMAL& translator, double number,
+                   const std::string& edit) {
   if (!translator.IsComplete(edit)) return true;
   const CVALUE read = translator.Parse(edit);
   const short decimals = translator.GetDecimals();
@@ -292,9 +293,9 @@ TEST_CASE("an edit form that reads as another number is never complete") {
   std::vector<double> numbers = {0.0,    DBL_TRUE_MIN, DBL_MIN, 1e-300, 0.125, 1.5,     -1234.5,
                                  2.5e14, 1e250,        1e251,   1e260,  1e300, DBL_MAX, -DBL_MAX};
   // Doubles of every size, from their bits.
-  std::minstd_rand random(17);
+  std::mt19937_64 random(17);
   while (numbers.size() < 200) {
-    const uint64_t bits = uint64_t{random()} << 33 ^ uint64_t { random() } << 2 ^ random();
+    const uint64_t bits = random();
     double number;
     std::memcpy(&number, &bits, sizeof number);
     if (std::isfinite(number)) numbers.push_back(number);
@@ -321,11 +322,36 @@ TEST_CASE("an edit form that reads as another number is never complete") {
         translator->SetDisplayMode(mode);
         for (const double number : numbers) {
           CAPTURE(number);
-          CAPTURE(translator->FormatEdit(CVALUE(number)));
-          CHECK(EditsAsStored(*translator, number));
-          CHECK(EditsAsStored(*translator, -number));
+          for (const double either : {number, -number}) {
+            const std::string edit = translator->FormatEdit(CVALUE(either));
+            CAPTURE(edit);
+            CHECK(EditsAsStored(*translator, either, edit));
+          }
         }
       }
+    }
+  }
+}
+
+TEST_CASE("an edit form that memory ran out for is never complete") {
+  const CLOCALEFORMATS formats(kFrance);
+  for (const double number : {1234.5, -0.25, 1e20, DBL_MAX}) {
+    CAPTURE(number);
+    const CVALUETRANSLATORDOUBLE translator;
+    const CVALUE value(number);
+    for (int allocations = 0;; ++allocations) {
+      std::string edit;
+      bool refused;
+      try {
+        const CSCARCEMEMORY memory(allocations);
+        edit = translator.FormatEdit(value);
+        refused = memory.Refused();
+      } catch (const std::bad_alloc&) {
+        continue;  // as any function that returns a long text; then nothing is edited
+      }
+      CAPTURE(edit);
+      CHECK(EditsAsStored(translator, number, edit));
+      if (!refused) break;
     }
   }
 }
