@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -307,7 +308,7 @@ TEST_CASE("an edit form that reads as another number is never complete") {
   CVALUETRANSLATORFMTDOUBLE masked("# ##0,00");
   CVALUETRANSLATORFMTSTDDOUBLE standard(kFormatDecimal);
   for (const DWORD mode : {kDisplayAlways, kDisplayUnlessNull, kDisplayUnlessZero}) {
-    for (const short decimals : {-1, 0, 2, 6, 16, 17, 400}) {
+    for (const short decimals : {SHRT_MIN, -1, 0, 2, 6, 16, 17, 400}) {
       CAPTURE(mode);
       CAPTURE(decimals);
       plain.SetDecimals(decimals);
@@ -330,6 +331,13 @@ TEST_CASE("an edit form that reads as another number is never complete") {
         }
       }
     }
+  }
+  // The most decimals there are, for a few numbers: each is written with all of them.
+  plain.SetDecimals(SHRT_MAX);
+  for (const double number : {1.5, -DBL_TRUE_MIN, DBL_MAX}) {
+    CAPTURE(number);
+    CHECK(ShowsAsStored(plain, number));
+    CHECK(EditsAsStored(plain, number, plain.FormatEdit(CVALUE(number))));
   }
 }
 
