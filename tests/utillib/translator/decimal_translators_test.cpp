@@ -307,7 +307,7 @@ TEST_CASE("an edit form that reads as another number is never complete") {
   CVALUETRANSLATORAMOUNT amount;
   CVALUETRANSLATORFMTDOUBLE masked("# ##0,00");
   CVALUETRANSLATORFMTSTDDOUBLE standard(kFormatDecimal);
-  for (const DWORD mode : {kDisplayAlways, kDisplayUnlessNull, kDisplayUnlessZero}) {
+  for (const DWORD mode : {kDisplayAlways, kDisplayUnlessNull, kDisplayUnlessZero, kDisplayNever}) {
     for (const short decimals : {SHRT_MIN, -1, 0, 2, 6, 16, 17, 400}) {
       CAPTURE(mode);
       CAPTURE(decimals);
