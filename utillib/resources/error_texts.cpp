@@ -1,9 +1,11 @@
 #include "utillib/resources/error_texts.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
+#include <optional>
 #include <set>
-#include <utility>
 
 #include "corelib/failure/guard.h"
 #include "corelib/failure/raise.h"
@@ -33,22 +35,7 @@ constexpr short kSystemMessageId = -1;
 // LoadResString may put its NUL after this many characters.
 constexpr DWORD kMaxWorkingText = 1024;
 using TEXTBUFFER = std::array<char, kMaxWorkingText + 1>;
-
-// wvsprintfA promises to write at most 1024 bytes, NUL included. Wine's breaks that promise when a
-// conversion with the '#' flag ("%#x", "%#08lX", even "%#d") has less room left than it needs:
-// it writes two bytes beyond the 1024, and its count of the room left wraps, so that the rest of
-// the format is written with no limit at all, as far as the caller's arguments and the widths in
-// the format reach. No slack can take that. So FormatText never lets a call go on past such a
-// conversion while the text may be full (see there); a call that ends just after one oversteps
-// by those two bytes at most, which the slack takes with room to spare.
-constexpr size_t kFormatterLimit = 1024;
-constexpr size_t kFormatterSlack = 32;
-using SCRATCH = std::array<char, kFormatterLimit + kFormatterSlack>;
-
-// The text in `scratch`, which need not end within it.
-std::string_view TextIn(const SCRATCH& scratch) {
-  return {scratch.data(), strnlen(scratch.data(), scratch.size())};
-}
+using MESSAGE = std::array<char, kMaxErrorText + 1>;
 
 // Raises when there is no record with a text, or a table of the chain is missing.
 RECORD FindRecord(HMODULE module, short code, WORD tableId) {
@@ -67,67 +54,158 @@ RECORD FindRecord(HMODULE module, short code, WORD tableId) {
   Raise(kErrorUnspecified);
 }
 
-bool LoadSystemMessage(short code, SCRATCH& message) {
+bool LoadSystemMessage(short code, MESSAGE& message) {
   const DWORD error = SystemErrorToCode(0) - code;
   return FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
                         0, message.data(), kMaxErrorText + 1, nullptr) != 0;
 }
 
-size_t SkipAny(std::string_view text, size_t at, std::string_view characters) {
-  return std::min(text.find_first_not_of(characters, at), text.size());
+// wvsprintfA promises to write at most 1024 bytes, NUL included. Wine's breaks the promise by two
+// bytes when a '#' prefix meets the end, and its count of the room left then wraps, so that the
+// rest of its format is written without limit. So the formatter is only ever given one conversion
+// that we have read ourselves, into a room of its own with slack, and never the text around it.
+constexpr size_t kFormatterLimit = 1024;
+constexpr size_t kFormatterSlack = 32;
+using SCRATCH = std::array<char, kFormatterLimit + kFormatterSlack>;
+
+constexpr std::string_view kTypes = "cCdisSupxX";
+constexpr std::string_view kPrefixedTypes = "xXp";
+constexpr size_t kPrefixLength = 2;  // "0x"
+constexpr std::string_view kSizes[] = {"I64", "I32", "I", "l", "h", "w"};
+
+bool IsOneOf(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
+
+// One conversion, read as the header says.
+struct CONVERSION {
+  bool LeftAlign = false;
+  bool Prefix = false;
+  bool ZeroPad = false;
+  size_t Width = 0;
+  bool HasPrecision = false;
+  size_t Precision = 0;
+  std::string_view Size;
+  char Type = '\0';
+  size_t Length = 0;  // in the format, '%' included
+
+  bool TakesWideNumber() const { return Size == "I64" && IsOneOf(Type, "diuxX"); }
+};
+
+// A width or a precision. No field is wider than the text, so larger ones stop there.
+size_t ReadCount(std::string_view format, size_t& at) {
+  size_t count = 0;
+  for (; at < format.size() && IsDigit(format[at]); ++at) {
+    count = std::min<size_t>(count * 10 + DigitValue(format[at]), kMaxErrorText);
+  }
+  return count;
 }
 
-// The end of the first conversion from `at` on that has the '#' flag, or npos. A conversion is
-// read as wvsprintfA reads it: '%', flags, width, precision, size ("I64", "I32", or one of "lhwI"),
-// then one character, the type. Here the flags may come in any order and the type may be any
-// character, so that an end never falls inside what the formatter takes for one conversion: where
-// the formatter sees plain text instead, the end costs one call more and nothing else.
-size_t EndOfPrefixedConversion(std::string_view format, size_t at) {
-  while ((at = format.find('%', at)) != std::string_view::npos) {
-    const size_t flags = at + 1;
-    at = SkipAny(format, flags, "-#0");
-    const bool prefixed = format.substr(flags, at - flags).find('#') != std::string_view::npos;
-    at = SkipAny(format, at, "0123456789");
-    if (format.substr(at).starts_with('.')) at = SkipAny(format, at + 1, "0123456789");
-    const std::string_view size = format.substr(at);
-    if (size.starts_with("I64") || size.starts_with("I32")) {
-      at += 3;
-    } else if (!size.empty() && std::string_view("lhwI").find(size[0]) != std::string_view::npos) {
-      ++at;
+// `format` starts with '%'. Nothing when it does not start a conversion.
+std::optional<CONVERSION> ReadConversion(std::string_view format) {
+  CONVERSION conversion;
+  size_t at = 1;
+  const auto take = [&](char c) {
+    const bool found = at < format.size() && format[at] == c;
+    at += found;
+    return found;
+  };
+  conversion.LeftAlign = take('-');
+  conversion.Prefix = take('#');
+  conversion.ZeroPad = take('0');
+  conversion.Width = ReadCount(format, at);
+  conversion.HasPrecision = take('.');
+  if (conversion.HasPrecision) conversion.Precision = ReadCount(format, at);
+  for (const std::string_view size : kSizes) {
+    if (format.substr(at).starts_with(size)) {
+      conversion.Size = size;
+      at += size.size();
+      break;
     }
-    at = std::min(at + 1, format.size());
-    if (prefixed) return at;
   }
-  return std::string_view::npos;
+  if (at == format.size() || !IsOneOf(format[at], kTypes)) return std::nullopt;
+  conversion.Type = format[at];
+  conversion.Length = at + 1;
+  return conversion;
 }
 
-// wvsprintfA into `text`. Returns whether the formatter stopped short of the 1023rd character by
-// its own count: its text may hold a NUL of its own before the end (Wine's "%#d" writes one after
-// the digits). A formatter that reports a failure has not stopped short.
-bool FormatWithRoomLeft(const char* format, va_list arguments, SCRATCH& text) {
-  va_list copy;
-  va_copy(copy, arguments);
-  const int written = wvsprintfA(text.data(), format, copy);
-  va_end(copy);
-  return written >= 0 && static_cast<size_t>(written) < kMaxErrorText;
+// What the platform's formatter is given for one conversion: '#' only where it asks for a prefix
+// (with "%#d" Wine writes a NUL after the digits), and no width or precision beyond `room`, less
+// the prefix. The formatter itself then never runs out of room: Wine leaves the prefix out when
+// too little is left after the padding.
+using SINGLEFORMAT = std::array<char, 24>;
+SINGLEFORMAT SingleFormat(const CONVERSION& conversion, size_t room) {
+  const bool prefixed = conversion.Prefix && IsOneOf(conversion.Type, kPrefixedTypes);
+  const size_t fieldRoom = room - (prefixed ? std::min(room, kPrefixLength) : 0);
+  SINGLEFORMAT single{};
+  char* at = single.data();
+  char* const end = single.data() + single.size() - 1;
+  const auto put = [&](std::string_view piece) { at = std::copy(piece.begin(), piece.end(), at); };
+  const auto putCount = [&](size_t count) {
+    at = std::to_chars(at, end, std::min(count, fieldRoom)).ptr;
+  };
+  put("%");
+  if (conversion.LeftAlign) put("-");
+  if (prefixed) put("#");
+  if (conversion.ZeroPad) put("0");
+  if (conversion.Width != 0) putCount(conversion.Width);
+  if (conversion.HasPrecision) {
+    put(".");
+    putCount(conversion.Precision);
+  }
+  put(conversion.Size);
+  put({&conversion.Type, 1});
+  return single;
 }
 
-// wvsprintfA into `text`, with no more than the formatter's two bytes of overstep (see SCRATCH).
-// The format is first formatted up to the end of each conversion with '#' in turn. A call that
-// stops short of the 1023rd character has not overstepped, and the call with the whole format
-// reaches that conversion in the same state, so it passes it safely too. A call that gets that far
-// already holds all of the text that the caller can take.
-//
-// Each shorter format is `format` with a NUL at its end for the time of the call, so that nothing
-// is allocated: a fault in the formatter leaves this function without running destructors.
-void FormatText(std::string& format, va_list arguments, SCRATCH& text) {
-  for (size_t end = 0; (end = EndOfPrefixedConversion(format, end)) != std::string::npos;) {
-    const char kept = std::exchange(format[end], '\0');
-    const bool roomLeft = FormatWithRoomLeft(format.c_str(), arguments, text);
-    format[end] = kept;
-    if (!roomLeft) return;
+void SkipArgument(const CONVERSION& conversion, va_list& arguments) {
+  if (conversion.TakesWideNumber()) {
+    va_arg(arguments, long long);
+  } else if (IsOneOf(conversion.Type, "sSp")) {
+    va_arg(arguments, const void*);
+  } else {
+    va_arg(arguments, int);
   }
-  FormatWithRoomLeft(format.c_str(), arguments, text);
+}
+
+// At most `room` characters of the conversion, up to the first NUL that the formatter writes (a
+// character argument of 0 adds nothing). Takes its argument off `arguments`.
+std::string_view FormatConversion(const CONVERSION& conversion, size_t room, va_list& arguments,
+                                  SCRATCH& scratch) {
+  const SINGLEFORMAT single = SingleFormat(conversion, room);
+  va_list argument;
+  va_copy(argument, arguments);
+  scratch[0] = '\0';
+  wvsprintfA(scratch.data(), single.data(), argument);
+  va_end(argument);
+  SkipArgument(conversion, arguments);
+  return {scratch.data(), strnlen(scratch.data(), room)};
+}
+
+// `format` with the caller's arguments, as the header says, into `text`. Nothing is allocated: a
+// fault in the formatter leaves this function without running destructors.
+void FormatText(std::string_view format, va_list arguments, MESSAGE& text) {
+  SCRATCH scratch;
+  va_list rest;
+  va_copy(rest, arguments);
+  size_t length = 0;
+  const auto append = [&](std::string_view piece) {
+    length += piece.copy(text.data() + length, kMaxErrorText - length);
+  };
+  while (!format.empty() && length < kMaxErrorText) {
+    const size_t percent = std::min(format.find('%'), format.size());
+    append(format.substr(0, percent));
+    format.remove_prefix(percent);
+    if (format.empty()) break;
+    const std::optional<CONVERSION> conversion = ReadConversion(format);
+    if (!conversion) {  // "%%", or a '%' that starts no conversion
+      append("%");
+      format.remove_prefix(format.starts_with("%%") ? 2 : 1);
+      continue;
+    }
+    append(FormatConversion(*conversion, kMaxErrorText - length, rest, scratch));
+    format.remove_prefix(conversion->Length);
+  }
+  va_end(rest);
+  text[length] = '\0';
 }
 
 std::string LoadFormat(HMODULE module, WORD stringId, short code) {
@@ -152,7 +230,7 @@ TEXTBUFFER TextOfCode(HMODULE module, WORD code, UINT tableId, va_list arguments
 short GetErrorText(HMODULE module, short code, WORD tableId, va_list arguments, char* text,
                    DWORD* value) {
   std::string format;
-  SCRATCH message{};
+  MESSAGE message{};
   const FAILINFO failure = Guard([&] {
     if (code == 0 || code == kErrorUnspecified) Raise(kErrorUnspecified);
     const RECORD record = FindRecord(module, code, tableId);
@@ -161,7 +239,8 @@ short GetErrorText(HMODULE module, short code, WORD tableId, va_list arguments, 
     format = LoadFormat(module, static_cast<WORD>(record.StringId), code);
     FormatText(format, arguments, message);
   });
-  CopyBounded(text, kMaxErrorText, failure.Failed() ? "" : TextIn(message));
+  const std::string_view found(message.data(), strnlen(message.data(), kMaxErrorText));
+  CopyBounded(text, kMaxErrorText, failure.Failed() ? "" : found);
   return failure.Failed() ? -1 : 0;
 }
 

@@ -13,9 +13,24 @@
 // back to one of its tables ends there. Codes 0 and 1 never have a text.
 //
 // The string is loaded with LoadResString. If its first caret is followed by "C" or "c", the two
-// stand for the code. It is then a format for wvsprintfA, whose placeholders the caller's arguments
-// must match; a "%" in the value of one of its macros starts a placeholder too. A system message is
-// used as it is; when the system has none, string 65535 stands in.
+// stand for the code. The rest is a format, whose conversions take the caller's arguments in turn:
+//
+//   %[-][#][0][width][.precision][size]type
+//
+// with the flags in that order, a size of "l", "h", "w", "I", "I32" or "I64", and a type of c, C,
+// d, i, s, S, u, x, X or p. The arguments must match: I64 with d, i, u, x or X takes a 64-bit
+// number, p a pointer, any other conversion 32 bits. Each conversion is written as wvsprintfA
+// writes it alone, except that "#" asks for the prefix of x, X and p and means nothing elsewhere;
+// a character argument of 0 adds nothing. "%%" is a percent sign. A "%" that starts no conversion
+// is written as it stands and takes no argument, and the text goes on after it: "%-%#x" with 42
+// gives "%-0x2a". A "%" in the value of one of the string's macros starts a conversion too.
+//
+// A system message is used as it is; when the system has none, string 65535 stands in.
+//
+// The text is cut after 1023 characters (kMaxErrorText). A field that would go past that point is
+// formatted into the room left, its width and its precision counting at most that many characters
+// (less two for a prefix), and what is still too long is cut: "%s%#8x" with 1020 characters and
+// 42 ends in "0x2". Nothing of the text before it is lost, whatever the format.
 //
 // A null module means the registered modules (see QzCore::CRESOURCEMANAGER).
 #pragma once
@@ -31,10 +46,9 @@ namespace QzWUtil {
 inline constexpr size_t kMaxErrorText = 1023;
 
 // `text` must hold 1024 bytes, and gets at most 1023 characters and a NUL, however long the
-// formatted text would be; the last characters of a number that the cut falls in are as the
-// platform's formatter writes them. `value`, which may be null, gets the record's value. Returns 0
-// when a record was found, even if its string is missing; otherwise -1, with an empty text.
-// Raises nothing.
+// formatted text would be. `value`, which may be null, gets the record's value. Returns 0 when a
+// record was found, even if its string is missing; otherwise -1, with an empty text. Raises
+// nothing.
 short GetErrorText(HMODULE module, short code, WORD tableId, va_list arguments, char* text,
                    DWORD* value);
 

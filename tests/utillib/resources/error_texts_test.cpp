@@ -1,6 +1,12 @@
 #include "utillib/resources/error_texts.h"
 
+#include <random>
+#include <type_traits>
+#include <vector>
+
+#include "corelib/text/bounded_copy.h"
 #include "tests/support/fenced_buffer.h"
+#include "tests/support/import_hook.h"
 #include "tests/support/registered_module.h"
 #include "tests/support/testing.h"
 
@@ -23,6 +29,36 @@ LOOKUP LookUp(short code, int tableId, ...) {
   const short result = GetErrorText(SampleModule(), code, tableId, arguments, text.Get(), &value);
   va_end(arguments);
   return {result, text.Get(), value};
+}
+
+// While it lives, every string that the program loads reads as `format`, so that one record of the
+// sample tables can try any format.
+class CANYFORMAT {
+ public:
+  explicit CANYFORMAT(std::string_view format) { Format = format; }
+
+ private:
+  static int WINAPI Load(HINSTANCE, UINT, char* buffer, int size) {
+    return size > 0 ? static_cast<int>(CopyBounded(buffer, size - 1, Format)) : 0;
+  }
+
+  static inline std::string Format;
+  CIMPORTHOOK Hook{ProgramModule(), "LoadStringA", Load};
+};
+
+std::string FormattedWith(std::string_view format, va_list arguments) {
+  const CANYFORMAT any(format);
+  const CFENCEDBUFFER text(1024);
+  GetErrorText(SampleModule(), 10, 700, arguments, text.Get(), nullptr);
+  return text.Get();
+}
+
+std::string Formatted(std::string_view format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::string text = FormattedWith(format, arguments);
+  va_end(arguments);
+  return text;
 }
 
 template <class ACTION>
@@ -108,20 +144,33 @@ TEST_CASE("a number with a prefix that meets the end of the text is cut like any
         cases[3].expected);
 }
 
-TEST_CASE("a number with a prefix never takes the text beyond 1023 characters") {
-  // The platform's formatter may write the last two characters of a cut number in its own way,
-  // and may end the text with a NUL of its own after the digits of "%#d".
+TEST_CASE("a text whose fields meet the end is cut there, and nothing of it is lost before") {
   const std::string tail(3000, 'y');
   for (size_t length = 980; length <= 1030; ++length) {
     CAPTURE(length);
     const std::string name(length, 'x');
-    const LOOKUP cut = LookUp(15, 700, name.c_str(), 0x12345678, 0x12345678, tail.c_str());
-    CHECK(cut.Text.size() == 1023);
-    CHECK(cut.Text.starts_with(("Fichier " + name + ", code ").substr(0, 1021)));
-    // "%#d %s, code %#x : %s"
-    const LOOKUP decimal = LookUp(16, 700, 42, name.c_str(), 0x12345678, tail.c_str());
-    CHECK(decimal.Result == 0);
-    CHECK(decimal.Text.starts_with("42"));
+    const auto cut = [](const std::string& text) { return text.substr(0, kMaxErrorText); };
+    const struct {
+      LOOKUP found;
+      std::string expected;
+    } cases[] = {
+        // "Fichier %s, code %#x, ligne %#lX : %s"
+        {LookUp(15, 700, name.c_str(), 0x12345678, 0x12345678, tail.c_str()),
+         cut("Fichier " + name + ", code 0x12345678, ligne 0X12345678 : " + tail)},
+        // "%#d %s, code %#x : %s"
+        {LookUp(16, 700, 42, name.c_str(), 0x12345678, tail.c_str()),
+         cut("42 " + name + ", code 0x12345678 : " + tail)},
+        // "%s%-%#x%s"
+        {LookUp(17, 700, name.c_str(), 0x12345678, tail.c_str()),
+         cut(name + "%-0x12345678" + tail)},
+        // "N %#d, fichier %s"
+        {LookUp(18, 700, -42, name.c_str()), cut("N -42, fichier " + name)},
+    };
+    for (const auto& c : cases) {
+      CAPTURE(&c - cases);
+      CHECK(c.found.Result == 0);
+      CHECK(c.found.Text == c.expected);
+    }
   }
 }
 
@@ -144,4 +193,137 @@ TEST_CASE("a raised failure carries its text, which comes before the tables") {
   CHECK(FormatErrorText(text, 13, 700) == "");
   CHECK(RaisedCode([] { RaiseErrorText(nullptr, 13, 700); }) == 13);
   CHECK(RaisedCode([] { RaiseErrorText(nullptr, 0, 700); }) == 0);
+}
+
+TEST_CASE("each conversion is formatted whole, and what is not one is written as it stands") {
+  // Every row gets these arguments, so each format takes a number, a text, a number and a text.
+  const struct {
+    const char* format;
+    const char* expected;
+  } cases[] = {
+      {"N %#d, fichier %s", "N 42, fichier a.txt"},
+      {"N %#i, fichier %s", "N 42, fichier a.txt"},
+      {"N %#u, fichier %s", "N 42, fichier a.txt"},
+      {"N %#ld, fichier %#s", "N 42, fichier a.txt"},
+      {"N %#5hu, fichier %-#7s|", "N    42, fichier a.txt  |"},
+      {"N %#05d, %s, %#x", "N 00042, a.txt, 0x1f"},
+      {"%#lx %s %#X %s", "0x2a a.txt 0X1F fin"},
+      {"%#08lX %s %#p", "0X0000002A a.txt 0X0000001F"},
+      {"%-%#x, %s", "%-0x2a, a.txt"},
+      {"%5%#x, %s", "%50x2a, a.txt"},
+      {"%.%#x, %s", "%.0x2a, a.txt"},
+      {"%-0%#x, %s", "%-00x2a, a.txt"},
+      {"%l%#x, %s", "%l0x2a, a.txt"},
+      {"%I6%#x, %s", "%I60x2a, a.txt"},
+      {"%q%#x, %s", "%q0x2a, a.txt"},
+      {"% d%#x, %s", "% d0x2a, a.txt"},
+      {"%##x, %d", "%##x, 42"},
+      {"%#-5d, %d", "%#-5d, 42"},
+      {"%d%-%s%-5%#x%s", "42%-a.txt%-50x1ffin"},
+      {"%%#x %d %%", "%#x 42 %"},
+      {"100% %d", "100% 42"},
+      {"fin %", "fin %"},
+      {"fin %-05.3l", "fin %-05.3l"},
+      {"fin %I64", "fin %I64"},
+  };
+  for (const auto& c : cases) {
+    const std::string format = c.format;
+    CAPTURE(format);
+    CHECK(Formatted(format, 42, "a.txt", 0x1F, "fin") == c.expected);
+  }
+  CHECK(Formatted("a%cb%Cc", 0, 0) == "abc");
+  CHECK(Formatted("%I64d %s", -(1LL << 40), "a.txt") == "-1099511627776 a.txt");
+}
+
+TEST_CASE("a field that would take the text past its end is formatted into the room left") {
+  const std::string x1000(1000, 'x'), x1020(1020, 'x');
+  const struct {
+    const char* format;
+    const char* first;
+    std::string expected;
+  } cases[] = {
+      {"%s%1030d|", "ab", "ab" + std::string(1019, ' ') + "42"},
+      {"%s%.2000d|", "", std::string(1021, '0') + "42"},
+      {"%s%-2000d|", "", "42" + std::string(1021, ' ')},
+      {"%s%#1030x|", "", std::string(1019, ' ') + "0x2a"},
+      {"%s%#8x|", x1020.c_str(), x1020 + "0x2"},
+      {"%s%#.40x", x1000.c_str(), x1000 + "0x" + std::string(19, '0') + "2a"},
+      {"%s%*d%d%25s", x1000.c_str(), x1000 + "%*d42" + std::string(13, ' ') + "a.txt"},
+  };
+  for (const auto& c : cases) {
+    const std::string format = c.format;
+    CAPTURE(format);
+    CHECK(Formatted(format, c.first, 42, "a.txt") == c.expected);
+  }
+}
+
+TEST_CASE("a well-formed format gives what the platform's formatter gives") {
+  // The arguments are laid out as the caller's stack holds them.
+  static_assert(std::is_same_v<va_list, char*>);
+  // Any sort of text may be read as narrow or as wide: each ends with NULs enough for both.
+  static const char kNarrow[] = "a.txt\0\0";
+  static const wchar_t kWide[] = L"\u20ACuro\0";
+  const DWORD texts[] = {reinterpret_cast<DWORD>(kNarrow), reinterpret_cast<DWORD>(kWide),
+                         reinterpret_cast<DWORD>(""), 0};
+  const DWORD characters[] = {'A', 0xE9, 0x20AC};
+  const std::string_view sizes[] = {"", "", "", "l", "h", "w", "I", "I32", "I64"};
+  std::mt19937 random(1);
+  const auto below = [&](size_t limit) { return random() % limit; };
+  const auto isOneOf = [](char c, std::string_view set) { return set.find(c) != set.npos; };
+
+  for (int round = 0; round < 3000; ++round) {
+    std::string format;
+    std::vector<DWORD> arguments;
+    for (size_t pieces = below(8); pieces > 0; --pieces) {
+      format += std::string_view("ab ,:.-#0123456789").substr(below(18), below(4));
+      if (below(4) == 0) format += "%%";
+      const char type = "cCdisSupxX"[below(10)];
+      const std::string_view size = sizes[below(std::size(sizes))];
+      format += '%';
+      if (below(2)) format += '-';
+      if (below(2) && isOneOf(type, "xXp")) format += '#';
+      if (below(2)) format += '0';
+      if (below(2)) format += std::to_string(below(40));
+      if (below(2)) format += '.' + (below(2) ? std::to_string(below(40)) : "");
+      format += size;
+      format += type;
+      if (isOneOf(type, "sS")) {
+        arguments.push_back(texts[below(std::size(texts))]);
+      } else if (isOneOf(type, "cC")) {
+        arguments.push_back(characters[below(std::size(characters))]);
+      } else {
+        arguments.push_back(below(3) == 0 ? -random() : random());
+        if (size == "I64" && type != 'p') arguments.push_back(below(2) ? random() : 0xFFFFFFFF);
+      }
+    }
+    arguments.push_back(0);
+    CAPTURE(format);
+    va_list stack = reinterpret_cast<va_list>(arguments.data());
+    char expected[1100];
+    wvsprintfA(expected, format.c_str(), stack);
+    REQUIRE(std::strlen(expected) < kMaxErrorText);
+    CHECK(FormattedWith(format, stack) == expected);
+  }
+}
+
+TEST_CASE("every function that gives an error text gives all of it that fits") {
+  const CREGISTEREDMODULE sample(SampleModule());
+  const std::string x1015(1015, 'x'), y(3000, 'y');
+  const auto texts = [](WORD code, auto... arguments) {
+    std::vector<std::string> found{LookUp(code, 700, arguments...).Text};
+    std::string text;
+    found.push_back(FormatErrorText(text, code, 700, arguments...));
+    found.push_back(GetFailInfoText(text, FAILINFO(code, 0), 700, arguments...));
+    const FAILINFO raised = Caught([&] { RaiseErrorText(nullptr, code, 700, arguments...); });
+    found.push_back(GetFailInfoText(text, raised, 700));
+    const FAILINFO withParam =
+        Caught([&] { RaiseErrorTextParam(nullptr, code, 700, 1, arguments...); });
+    found.push_back(GetFailInfoText(text, withParam, 700));
+    return found;
+  };
+  // "%s%-%#x%s" and "N %#d, fichier %s"
+  for (const std::string& text : texts(17, x1015.c_str(), 0x12345678, y.c_str())) {
+    CHECK(text == x1015 + "%-0x1234");
+  }
+  for (const std::string& text : texts(18, 42, "a.txt")) CHECK(text == "N 42, fichier a.txt");
 }
