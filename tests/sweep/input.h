@@ -71,6 +71,8 @@ class CINPUT {
   std::string_view GetDamagedCopy(std::string_view original);
   // With a NUL after it.
   char* Fence(std::string_view text);
+  // A text that the call reads from elsewhere, shown with the input when the call fails.
+  const std::string& Keep(std::string text) { return Texts.emplace_back(std::move(text)); }
 
  private:
   std::string_view FenceBytes(std::string_view bytes);

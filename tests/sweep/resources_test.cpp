@@ -1,7 +1,9 @@
+#include <initializer_list>
 #include <optional>
 
 #include "corelib/memory/global_memory.h"
 #include "corelib/memory/resource_data.h"
+#include "corelib/text/bounded_copy.h"
 #include "tests/support/descriptions.h"
 #include "tests/support/memory_key_store.h"
 #include "tests/sweep/damaged_resources.h"
@@ -59,6 +61,47 @@ short GetErrorTextOf(CINPUT& in, short code, UINT tableId, ...) {
   va_end(arguments);
   return result;
 }
+
+// An error text's format: plain text, and conversions that may lack any of their parts or have
+// them in the wrong order. Each takes at most two arguments, of which the rows pass twelve.
+constexpr int kMaxFormatConversions = 6;
+
+CINPUT* formatInput;
+
+int WINAPI LoadAnyFormat(HINSTANCE, UINT, char* buffer, int size) {
+  CINPUT& in = *formatInput;
+  const auto any = [&](std::initializer_list<std::string_view> choices) {
+    return choices.begin()[in.Between(0, choices.size() - 1)];
+  };
+  // Often the first argument, which fills the text to about its end, comes first.
+  std::string format(any({"", "%s", "%s"}));
+  for (long conversions = in.Between(0, kMaxFormatConversions - 1); conversions > 0;
+       --conversions) {
+    format += any({"", "", "ab", " : ", "^C", "%%", "\xE9"});
+    std::string parts[] = {
+        std::string(any({"", "", "-", "#", "0", "-#", "#0", "-#0", "0#"})),
+        std::string(any({"", "", "7", "12", "1020", "2000"})),
+        std::string(any({"", "", ".", ".3", ".1020"})),
+        std::string(any({"", "", "l", "h", "w", "I", "I64", "I32", "I6"})),
+        std::string(any({"c", "C", "d", "i", "s", "S", "u", "p", "x", "X", "", "q", "%"}))};
+    if (in.Between(0, 7) == 0) std::swap(parts[in.Between(0, 3)], parts[in.Between(1, 4)]);
+    format += '%';
+    for (const std::string& part : parts) format += part;
+  }
+  format += any({"", "", "fin", "%"});
+  return size > 0 ? CopyBounded(buffer, size - 1, in.Keep(format)) : 0;
+}
+
+// Whatever a conversion reads it as, narrow or wide text or a number, it stays in bounds.
+const char* Filler(CINPUT& in, size_t length) {
+  return in.Fence(std::string(length, 'x') + '\0' + '\0');
+}
+
+// The first fills the text to about its 1023 characters, the others add to it.
+#define FILLERS(in)                                                                       \
+  Filler(in, in.Between(995, 1025)), Filler(in, in.Between(0, 40)), Filler(in, 3000),     \
+      Filler(in, in.Between(0, 40)), Filler(in, in.Between(990, 1030)), Filler(in, 3000), \
+      Filler(in, 1), Filler(in, 2), Filler(in, 3), Filler(in, 4), Filler(in, 5), Filler(in, 6)
 
 }  // namespace
 
@@ -152,4 +195,18 @@ TEST_CASE("damaged error tables") {
   SWEEP(GetFailInfoText(text, FAILINFO(code(), 0), table(), Argument(in), Argument(in)));
   SWEEP(RaiseErrorText(nullptr, code(), table(), Argument(in), Argument(in)));
   SWEEP(RaiseErrorTextParam(nullptr, code(), table(), in.Count, Argument(in), Argument(in)));
+}
+
+TEST_CASE("error texts of any format, at the edge of their length") {
+  CINPUT in({""}, 1000);
+  const CREGISTEREDMODULE module(SampleModule());
+  const CIMPORTHOOK formats(ProgramModule(), "LoadStringA", LoadAnyFormat);
+  formatInput = &in;
+  const auto code = [&] { return in.Between(10, 18); };
+  std::string text;
+  SWEEP(GetErrorTextOf(in, code(), 700, FILLERS(in)));
+  SWEEP(FormatErrorText(text, code(), 700, FILLERS(in)));
+  SWEEP(GetFailInfoText(text, FAILINFO(code(), 0), 700, FILLERS(in)));
+  SWEEP(RaiseErrorText(nullptr, code(), 700, FILLERS(in)));
+  SWEEP(RaiseErrorTextParam(nullptr, code(), 700, in.Count, FILLERS(in)));
 }
