@@ -24,7 +24,8 @@
 //   !   skips a character              @/C39          AB        *AB*
 //   /   see mask_directive.h
 //   [   a barcode group: [:,A,K,=,U,:,#] writes the EAN-13 or EAN-8 that comes next in the text, if
-//       one does, with these font characters (in the order of EncodeEan13; the last is optional)
+//       one does and no digit follows it, with these font characters (in the order of EncodeEan13;
+//       the last is optional); otherwise it writes nothing and takes nothing from the text
 //
 // Dates, with the first section only. The day and the month are first brought into 1 to 31 and 1
 // to 12; the names are those of the user's locale.

@@ -184,6 +184,18 @@ TEST_CASE("text masks write barcodes") {
   });
 }
 
+TEST_CASE("a barcode group takes no EAN out of the first digits of a longer number") {
+  CheckTexts({
+      {"[:,A,K,=,U,:,#]@", "59012341234578", "59012341234578"},
+      {"[:,A,K,=,U,:,#]@", "5901234123457 8", "):JKLCDO=VWXYZ\\: 8"},
+      {"[:,A,K,=,U,:]@", "963850741", "963850741"},
+      {"[:,A,K,=,U,:]@", "96385074123", "96385074123"},
+      // Not an EAN-13, and the EAN-8 it begins with goes on in digits.
+      {"[:,A,K,=,U,:]@", "9638507412345", "9638507412345"},
+      {"[:,A,K,=,U,:]@", "96385074-1", ":JGDI=ZU\\Y:-1"},
+  });
+}
+
 TEST_CASE("a barcode is whole or absent") {
   CHECK(MaskedAt("@/C39", "ABC", kFormatText, 6) == "*ABC*");
   CHECK(MaskedAt("@/C39", "ABC", kFormatText, 5) == "");
