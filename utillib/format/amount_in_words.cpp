@@ -9,6 +9,7 @@
 #include "corelib/text/doubles.h"
 #include "corelib/text/format_string.h"
 #include "utillib/format/currencies.h"
+#include "utillib/format/digit_groups.h"
 #include "utillib/format/number_words.h"
 #include "utillib/format/word_lists.h"
 
@@ -67,6 +68,8 @@ void AmountToWords(double value, short decimals, char decimalSeparator, WORD cur
   // The sub-unit is a hundredth: 12.5 has fifty of them, not five.
   const auto [integer, fraction] =
       SplitAmount(amount, decimals, std::max<short>(decimals, names.SubUnit[0] ? 2 : 0));
+  // Many decimals make the fraction a number too long to write: the amount has no words then.
+  if (!HasGroupWords(integer) || !HasGroupWords(fraction)) return;
 
   if (integer != "0") {
     NumberToWords(lcid, output, integer.c_str());

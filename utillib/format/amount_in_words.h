@@ -28,11 +28,16 @@ void SetDefaultLcid(WORD lcid);
 // currencies.h), and an LCID of 0 is the default one. Zero, NaN and infinity give the empty text,
 // and so does a magnitude beyond QzCore::kMaxRounded (99999999999999.98), which rounding cannot
 // keep: the greatest amount written is that one, to two decimals, or 100000000000000 without them.
+// The decimals count the digits of the fraction's number (12.5 with 3 decimals has five hundred),
+// so a fraction that is not zero has no words with more than 15 decimals (see NumberToWords), and
+// the amount is then the empty text too.
 void AmountToWords(double value, short decimals, char decimalSeparator, WORD currency, WORD lcid,
                    char* output);
 
 // Appends the words for a text of digits to the text in `output`, then removes one blank from its
-// end. Zero has no words, nor has a text with anything but digits.
+// end. Zero has no words, nor has a text with anything but digits, nor one of more than 15
+// significant digits: the groups are named up to the trillions, and the first digits of a longer
+// number would spell another. Leading zeros are ignored.
 void NumberToWords(WORD lcid, char* output, const char* digits);
 
 // Whether the text has at least seven characters, of which the last six are "0".

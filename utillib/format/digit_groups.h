@@ -14,6 +14,16 @@ inline constexpr short kUnitsPlace = 1;
 inline constexpr short kTensPlace = 2;
 inline constexpr short kHundredsPlace = 3;
 
+// The word lists name the groups up to the trillions, group 4: fifteen digits.
+inline constexpr size_t kMaxWordedDigits = 15;
+
+// Whether a text of digits has no more significant digits than the groups have words for. The
+// first digits of a longer number, written without the word of their group, would be another one.
+inline bool HasGroupWords(std::string_view digits) {
+  const size_t first = digits.find_first_not_of('0');
+  return first == std::string_view::npos || digits.size() - first <= kMaxWordedDigits;
+}
+
 // Three digits of a number; fewer in its highest group.
 struct DIGITGROUP {
   int Tens() const { return Value / 10 % 10; }
@@ -43,12 +53,13 @@ inline bool AppendTwoDigitWord(char* output, WORD list, int tens, const char* di
 
 // For each group other than 000, from the highest: calls writeDigit(group, digit, &place) for its
 // digits from left to right, until that sets the place to 0; then, except for the last group,
-// writeGroupWord(group). Does nothing when the text holds anything but digits.
+// writeGroupWord(group). Does nothing when the text holds anything but digits, or has more
+// significant digits than the groups have words for.
 template <class WRITEDIGIT, class WRITEGROUPWORD>
 void WalkDigitGroups(const char* digits, const WRITEDIGIT& writeDigit,
                      const WRITEGROUPWORD& writeGroupWord) {
   std::string_view rest = QzCore::TextOrEmpty(digits);
-  if (!QzCore::IsAllDigits(rest)) return;
+  if (!QzCore::IsAllDigits(rest) || !HasGroupWords(rest)) return;
 
   while (!rest.empty()) {
     const auto size = static_cast<short>((rest.size() - 1) % 3 + 1);

@@ -4,7 +4,8 @@
 
 namespace QzWUtil {
 
-// The words for a text of digits. They may end with a blank.
+// The words for a text of digits. They may end with a blank. Like NumberToWords, they write
+// nothing for a text with anything but digits or with more than 15 significant digits.
 void NumberToWordsFrench(char* output, const char* digits);
 void NumberToWordsEnglish(char* output, const char* digits);
 void NumberToWordsDutch(char* output, const char* digits);

@@ -1,7 +1,7 @@
 // The "STR#" lists that a host provides for amounts in words, with the items that are read.
 //
 // A conjunction brings its own blank ("et "), except in Dutch. The word of group g (1 thousand,
-// 2 million, and so on) is item g + 1 of its list.
+// 2 million, up to 4 trillion) is item g + 1 of its list; no later item is read.
 #pragma once
 
 #include <string_view>

@@ -9,6 +9,7 @@
 #include "tests/support/testing.h"
 #include "tests/utillib/format/masked.h"
 #include "utillib/format/currencies.h"
+#include "utillib/format/mask_directive.h"
 #include "utillib/format/number_words.h"
 #include "utillib/format/word_lists.h"
 
@@ -193,10 +194,54 @@ TEST_CASE_FIXTURE(CWORDS,
   SetDefaultLcid(kLcidFrench);
 }
 
-TEST_CASE_FIXTURE(CWORDS, "words stay inside their buffer") {
+TEST_CASE_FIXTURE(CWORDS, "a number or a part beyond the trillions has no words") {
+  const std::string fifteenNines(15, '9');
   for (const WORD lcid : {kLcidFrench, kLcidEnglish, kLcidDutch, kLcidSpanish, kLcidPortuguese}) {
-    CHECK(Words(lcid, std::string(100, '7')).size() >= kMaxWordsLength - 1);
+    CAPTURE(lcid);
+    CHECK(Words(lcid, fifteenNines) != "");
+    CHECK(Words(lcid, "000" + fifteenNines) == Words(lcid, fifteenNines));
+    for (const std::string& digits :
+         {"1" + std::string(15, '0'), "0001" + std::string(15, '0'), "1" + fifteenNines,
+          std::string("123456789012345678"), "1" + std::string(20, '0'), std::string(100, '7')}) {
+      CAPTURE(digits);
+      CHECK(Words(lcid, digits) == "");
+    }
+    // The decimals make the fraction a number of as many digits: 5 and fifteen zeros here.
+    CHECK(Amount(1.5, 15, kNoCurrency, lcid) != "");
+    for (const short decimals : {16, 20, SHRT_MAX}) {
+      CAPTURE(decimals);
+      CHECK(Amount(1.5, decimals, kNoCurrency, lcid) == "");
+      CHECK(Amount(QzCore::kMaxRounded, decimals, kEuro, lcid) == "");
+      CHECK(Amount(0.5, decimals, kEuro, lcid) == "");
+    }
+  }
+  CHECK(Amount(1.5, 15, kNoCurrency, kLcidEnglish) == "One, five hundred trillion");
+  // Ten billion ten-quadrillionths: sixteen decimals, eleven of them significant.
+  CHECK(Amount(1.000001, 16, kNoCurrency, kLcidEnglish) == "One, ten billion");
+  CHECK(Amount(2, 16, kEuro, kLcidEnglish) == "Two euros");
+
+  CHECK(Masked("0.0000000000000000/LV:AN", 1.5, kFormatAmount) == "");
+  CHECK(Masked("0.00000000000000000000/LM:FR", 1.5, kFormatAmount) == "");
+  for (const WORD decimals : {0x7FFF, 0x8000, 0xFFFF}) {
+    char output[kMaxWordsLength + 1] = "untouched";
+    FormatAmountInWords(kFormatAmount, 1.5, decimals, ',', kDirectiveAmountInWords,
+                        kLanguageEnglish, output, sizeof output);
+    CHECK(std::string(output) == "");
+  }
+}
+
+TEST_CASE_FIXTURE(CWORDS, "words stay inside their buffer") {
+  // The longest words of fifteen digits, in the most verbose language, are whole.
+  CHECK(Words(kLcidFrench, "494494494494494") ==
+        "quatre cent quatre-vingt quatorze billions quatre cent quatre-vingt quatorze milliards "
+        "quatre cent quatre-vingt quatorze millions quatre cent quatre-vingt quatorze mille "
+        "quatre cent quatre-vingt quatorze");
+  // Fifteen decimals after such an amount run past the end of the buffer, and are cut there.
+  const double longest = 94494494494494.49;
+  CHECK(Amount(longest, 15, kEuro, kLcidFrench).size() == kMaxWordsLength);
+  for (const WORD lcid : {kLcidFrench, kLcidEnglish, kLcidDutch, kLcidSpanish, kLcidPortuguese}) {
     CHECK(Words(lcid, "12x") == "");
+    CHECK(Amount(longest, 15, kEuro, lcid).size() <= kMaxWordsLength);
     CHECK(Amount(1e300, SHRT_MAX, kEuro, lcid).size() <= kMaxWordsLength);
   }
 }
