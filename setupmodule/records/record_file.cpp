@@ -51,20 +51,21 @@ std::optional<size_t> ReadUpTo(HANDLE file, std::span<char> buffer) {
 // would leave the start of the new record before the rest of the old one, which the scrambler's
 // feedback turns to noise. So the bytes that are there are read first, into `old` (of the size of
 // `bytes`), and put back after such a write, with the file's length where it was shorter. Nothing
-// is written when they cannot be read.
+// is written when they cannot be read. The times go back whatever happens, since reading alone
+// counts as an access.
 bool Overwrite(HANDLE file, std::span<const char> bytes, std::span<char> old) {
   FILETIME created;
   FILETIME accessed;
   FILETIME written;
   const bool hasTimes = GetFileTime(file, &created, &accessed, &written);
 
-  if (FileSeek(file, FILE_BEGIN, 0) != 0) return false;
-  const std::optional<size_t> kept = ReadUpTo(file, old);
-  if (!kept || FileSeek(file, FILE_BEGIN, 0) != 0) return false;
+  std::optional<size_t> kept;
+  if (FileSeek(file, FILE_BEGIN, 0) == 0) kept = ReadUpTo(file, old);
+  const bool started = kept && FileSeek(file, FILE_BEGIN, 0) == 0;
 
-  const bool succeeded = WriteWhole(file, bytes);
-  if (!succeeded && FileSeek(file, FILE_BEGIN, 0) == 0 && WriteWhole(file, old.first(*kept)) &&
-      *kept < old.size()) {
+  const bool succeeded = started && WriteWhole(file, bytes);
+  if (started && !succeeded && FileSeek(file, FILE_BEGIN, 0) == 0 &&
+      WriteWhole(file, old.first(*kept)) && *kept < old.size()) {
     SetEndOfFile(file);
   }
   if (hasTimes) SetFileTime(file, &created, &accessed, &written);

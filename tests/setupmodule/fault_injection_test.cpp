@@ -244,6 +244,37 @@ TEST_CASE("a write that falls short puts back the old record and the file's time
   }
 }
 
+// With the second call of `name` failing in PersoClose, the product record is not written, and
+// keeps its bytes and its times.
+template <class FUNCTION>
+void CheckGivenUp(const char* name, FUNCTION* failing, bool shorter) {
+  INFO(name);
+  CINSTALLATION installation;
+  const char* const product = installation.kInstalled[CINSTALLATION::kProduct];
+  if (shorter) WriteBytes(product, ReadBytes(product).substr(0, 100));
+  REQUIRE(installation.Load() == 1);
+  REQUIRE(installation.Prepare() == 1);
+  const std::string before = ReadBytes(product);
+  const FILETIMES times = {28'000'000ULL << 32, 29'000'000ULL << 32};  // 1982, 1995
+  SetTimes(product, times);
+  injection = {OUTAGE::kOneCall, 2, 0, 0, {}};
+  {
+    const CIMPORTHOOK hook(installation.Module, name, failing);
+    CHECK(installation.PersoClose() == 0);
+  }
+  CHECK(installation.Shown() == kText3013);
+  CHECK(TimesOf(product) == times);  // reading the old record was an access
+  CHECK(ReadBytes(product) == before);
+}
+
+TEST_CASE("a write given up after reading the old record leaves the file's times as they were") {
+  // The seek back to the start, after the old record was read.
+  CheckGivenUp("SetFilePointer", kFailing<[] { return &SetFilePointer; }, INVALID_SET_FILE_POINTER>,
+               false);
+  // The read that finds the end of a file shorter than a record.
+  CheckGivenUp("ReadFile", kFailing<[] { return &ReadFile; }, FALSE>, true);
+}
+
 TEST_CASE_FIXTURE(CINSTALLATION, "file times that were not obtained are not restored") {
   static int restored;
   const CIMPORTHOOK hooks[] = {
