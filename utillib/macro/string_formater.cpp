@@ -9,7 +9,6 @@
 #include "corelib/observer/value_saver.h"
 #include "utillib/macro/macro_parser.h"
 #include "utillib/resources/resource_bytes.h"
-#include "utillib/resources/resource_strings.h"
 
 namespace QzWUtil {
 
@@ -18,10 +17,18 @@ using namespace QzCore;
 namespace {
 
 constexpr char kRecordsType[] = "Vemo";
+constexpr char kNamesType[] = "STR#";
 constexpr WORD kRecordsId = 201;
 
 // A text, and the text of true or false inside it. Each further level would multiply the work.
 constexpr int kMaxExpansions = 2;
+
+// The names of the records: the texts of their list, which no module need have.
+std::string_view FindNames(WORD id) {
+  std::string_view names;
+  Guard([&] { names = GetResourceBytes(nullptr, kNamesType, id); });
+  return names;
+}
 
 short TakeNumber(std::string_view& data) {
   short number;
@@ -60,7 +67,7 @@ std::string CSTRINGFORMATER::Format(std::string_view text) {
 }
 
 void CSTRINGFORMATER::LoadPropertySet(WORD id) {
-  RECORDCURSOR cursor{GetResourceBytes(nullptr, kRecordsType, id), id};
+  RECORDCURSOR cursor{GetResourceBytes(nullptr, kRecordsType, id), FindNames(id)};
   while (const CSHAREPTR<CPROPERTY> property = ReadPropertyRecord(cursor, {})) {
     PropertySet->AddProperty(property);
   }
@@ -72,10 +79,8 @@ CSHAREPTR<CPROPERTY> CSTRINGFORMATER::ReadPropertyRecord(RECORDCURSOR& cursor, N
   const auto type = static_cast<PROPERTYTYPE>(TakeNumber(cursor.Rest));
   const short count = TakeNumber(cursor.Rest);
 
-  std::string item;
-  if (cursor.Item <= SHRT_MAX) {
-    GetStrListItemRaw(item, cursor.ListId, static_cast<short>(cursor.Item++));
-  }
+  // Items are numbered in 16 bits, so the records after the last number have no name.
+  const std::string item(cursor.Item++ <= SHRT_MAX ? TakeListItem(cursor.Names) : "");
   const size_t separator = item.find(';');
   const char* const text = separator == std::string::npos ? "" : &item[separator + 1];
 

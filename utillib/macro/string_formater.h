@@ -17,7 +17,7 @@ namespace QzWUtil {
 // A "Vemo" resource is a list of records of three 16-bit numbers: id, PROPERTYTYPE and count. An
 // id of 0, alone, ends a list, as does the end of the data. A composite's record is followed by
 // the list of its children. Item n of the "STR#" list with the resource's id is "name" or
-// "name;text" for the n-th record, children included.
+// "name;text" for the n-th record, children included; the records after the 32,767th have none.
 //
 // Texts that hold a macro must come from one thread at a time.
 class CSTRINGFORMATER : public QzCore::CSINGLETON<CSTRINGFORMATER, QzCore::noautorelease> {
@@ -38,10 +38,11 @@ class CSTRINGFORMATER : public QzCore::CSINGLETON<CSTRINGFORMATER, QzCore::noaut
   static bool ContainsMacro(std::string_view text) { return text.find(MACROSTART) != text.npos; }
 
  private:
-  // Where the loader stands in a resource and in its list of names.
+  // Where the loader stands in a resource and in its list of names, which it walks once, beside
+  // the records.
   struct RECORDCURSOR {
     std::string_view Rest;
-    WORD ListId;
+    std::string_view Names;  // the texts of the items from number Item on
     long Item = 1;
     long long Elements = 0;  // that the records so far call for
   };

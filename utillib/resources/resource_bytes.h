@@ -26,4 +26,13 @@ bool TakeField(std::string_view& bytes, T& field) {
   return true;
 }
 
+// Takes the next item off the front of the texts of a "STR#" list: up to its NUL, or to the end of
+// the data. Past the last item, the empty text.
+inline std::string_view TakeListItem(std::string_view& items) {
+  const size_t end = items.find('\0');
+  const std::string_view item = items.substr(0, end);
+  items.remove_prefix(end == items.npos ? items.size() : end + 1);
+  return item;
+}
+
 }  // namespace QzWUtil

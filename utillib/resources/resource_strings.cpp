@@ -30,12 +30,8 @@ int LoadRawString(HMODULE module, DWORD id, char* buffer, DWORD size) {
 std::string_view FindListItem(HMODULE module, WORD listId, short item) {
   if (item < 1) return {};
   std::string_view rest = GetResourceBytes(module, "STR#", listId);
-  for (short skipped = 1; skipped < item; ++skipped) {
-    const size_t end = rest.find('\0');
-    if (end == std::string_view::npos) return {};
-    rest.remove_prefix(end + 1);
-  }
-  return rest.substr(0, rest.find('\0'));
+  for (short skipped = 1; skipped < item && !rest.empty(); ++skipped) TakeListItem(rest);
+  return TakeListItem(rest);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "corelib/platform/find_export.h"
 #include "tests/support/fenced_buffer.h"
+#include "tests/support/import_hook.h"
 #include "tests/support/registered_module.h"
 #include "tests/support/scarce_memory.h"
 #include "tests/support/testing.h"
@@ -19,10 +21,10 @@ struct CNEWFORMATER {
 
 std::string Format(std::string_view text) { return CSTRINGFORMATER::GetInstance()->Format(text); }
 
-// A copy of the sample module with other records in its "Vemo" resource.
+// A copy of the sample module with other records in its "Vemo" resource, and other names if given.
 class CPATCHEDMODULE {
  public:
-  CPATCHEDMODULE(std::vector<short> numbers, size_t bytesCut) {
+  CPATCHEDMODULE(std::vector<short> numbers, size_t bytesCut, std::string_view names = {}) {
     char sample[MAX_PATH];
     char folder[MAX_PATH];
     REQUIRE(GetModuleFileNameA(SampleModule(), sample, MAX_PATH));
@@ -33,6 +35,10 @@ class CPATCHEDMODULE {
     const HANDLE update = BeginUpdateResourceA(Path, TRUE);
     REQUIRE(UpdateResourceA(update, "VEMO", MAKEINTRESOURCEA(201), 0, numbers.data(),
                             numbers.size() * sizeof(short) - bytesCut));
+    if (!names.empty()) {
+      REQUIRE(UpdateResourceA(update, "STR#", MAKEINTRESOURCEA(201), 0,
+                              const_cast<char*>(names.data()), names.size()));
+    }
     REQUIRE(EndUpdateResourceA(update, FALSE));
     Module = LoadLibraryExA(Path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
     REQUIRE(Module);
@@ -163,4 +169,61 @@ TEST_CASE("malformed records end the loading and keep the properties that were c
     CSTRINGFORMATER::DestroyInstance();
     CHECK(probe("$(Name)") + " " + probe("$(Addr)") + " " + probe("$(Zip)") == c.expected);
   }
+}
+
+namespace {
+
+// Counts the searches for a "STR#" list.
+class CCOUNTEDLISTSEARCHES {
+ public:
+  CCOUNTEDLISTSEARCHES() { Count = 0; }
+
+  long Get() const { return Count; }
+
+ private:
+  static HRSRC WINAPI Find(HMODULE module, LPCSTR name, LPCSTR type) {
+    if (!IS_INTRESOURCE(type) && std::string_view(type) == "STR#") ++Count;
+    return RealFind(module, name, type);
+  }
+
+  static inline long Count;
+  static inline auto* const RealFind = QzCore::FindExport<HRSRC WINAPI(HMODULE, LPCSTR, LPCSTR)>(
+      GetModuleHandleA("kernel32.dll"), "FindResourceA");
+
+  CIMPORTHOOK Hook{ProgramModule(), "FindResourceA", Find};
+};
+
+// `count` longs with the ids 1, 2, 3..., named N1, N2, N3... up to `named`.
+CPATCHEDMODULE Longs(int count, int named) {
+  std::vector<short> numbers;
+  std::string names;
+  for (int id = 1; id <= count; ++id) {
+    numbers.insert(numbers.end(), {static_cast<short>(id), PROPERTYTYPELONG, 1});
+    if (id <= named) names += "N" + std::to_string(id) + '\0';
+  }
+  return {numbers, 0, names + "Late;read by no record"};
+}
+
+}  // namespace
+
+TEST_CASE_FIXTURE(CNEWFORMATER, "the loader reads the names of the records in one walk") {
+  const CREGISTEREDMODULE sample(SampleModule());
+  const CPATCHEDMODULE patched = Longs(2000, 2000);
+  const CREGISTEREDMODULE registered(patched.Get());
+  {
+    const CCOUNTEDLISTSEARCHES searches;
+    CSTRINGFORMATER::GetInstance();
+    // Once to know that there is a list, once to load it.
+    CHECK(searches.Get() <= 2);
+  }
+  CHECK(Format("$(n1) $(N2000) $(n1999)") == "0 0 0");
+  CHECK(Format("$(Late)") == "$(Late)");
+}
+
+TEST_CASE_FIXTURE(CNEWFORMATER, "records beyond the 32767th have no names") {
+  const CREGISTEREDMODULE sample(SampleModule());
+  const CPATCHEDMODULE patched = Longs(32768, 32767);
+  const CREGISTEREDMODULE registered(patched.Get());
+  CHECK(Format("$(N1) $(N32767)") == "0 0");
+  CHECK(Format("$(Late)") == "$(Late)");
 }
