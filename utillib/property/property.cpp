@@ -1,6 +1,9 @@
 #include "utillib/property/property.h"
 
+#include <atomic>
+#include <bit>
 #include <climits>
+#include <new>
 
 #include "corelib/failure/raise.h"
 #include "utillib/property/composite_value.h"
@@ -12,6 +15,10 @@ namespace QzWUtil {
 using namespace QzCore;
 
 namespace {
+
+// Of every description, since the program started. An index by name that has seen this number
+// knows that no name has changed under it.
+std::atomic<unsigned long long> renames;
 
 template <class COMPOSITE>
 COMPOSITE* RequireComposite(COMPOSITE* composite) {
@@ -25,6 +32,11 @@ CPROPERTY::CPROPERTY(WORD id, PROPERTYTYPE type, const char* name, DWORD count, 
     : Id(id), Name(TextOrEmpty(name)), Text(TextOrEmpty(text)), Type(type), Count(count) {}
 
 CPROPERTY::~CPROPERTY() = default;
+
+void CPROPERTY::SetName(const char* name) {
+  Name = TextOrEmpty(name);
+  ++renames;
+}
 
 void CPROPERTY::SetVariable(bool variable) {
   Flags = variable ? Flags | kVariable : Flags & ~kVariable;
@@ -54,23 +66,87 @@ const CPROPERTY* CPROPERTY::GetChild(std::string_view name) const {
 }
 
 void CPROPERTYMAP::Add(CPROPERTY* property) {
-  if (property && !Entries.try_emplace(static_cast<short>(property->GetId()), property).second) {
+  if (!property) return;
+  if (!Entries.try_emplace(static_cast<short>(property->GetId()), property).second) {
     Raise(kErrorDuplicatePropertyId);
+  }
+  if (!IsIndexed()) return DropIndex();
+  try {
+    ByName.insert(property);
+  } catch (const std::bad_alloc&) {
+    // The next lookup builds the index again, or walks.
+    DropIndex();
   }
 }
 
 void CPROPERTYMAP::Remove(const CPROPERTY* property) {
-  if (property) Entries.erase(static_cast<short>(property->GetId()));
+  if (!property) return;
+  const auto entry = Entries.find(static_cast<short>(property->GetId()));
+  if (entry == Entries.end()) return;
+  if (IsIndexed()) {
+    ByName.erase(entry->second.Get());
+  } else {
+    DropIndex();
+  }
+  Entries.erase(entry);
 }
 
 CPROPERTY* CPROPERTYMAP::Find(WORD id) const { return FindById(Entries, id); }
 
 CPROPERTY* CPROPERTYMAP::Find(std::string_view name) const {
   const std::string wanted(name);
+  if (!IsIndexed() && !BuildIndex()) return Walk(wanted.c_str());
+  const auto first = ByName.lower_bound(wanted.c_str());
+  if (first == ByName.end() || lstrcmpiA((*first)->GetName(), wanted.c_str()) != 0) return nullptr;
+  return *first;
+}
+
+CPROPERTY* CPROPERTYMAP::Walk(const char* name) const {
   for (const auto& [id, property] : Entries) {
-    if (lstrcmpiA(property->GetName(), wanted.c_str()) == 0) return property;
+    if (lstrcmpiA(property->GetName(), name) == 0) return property;
   }
   return nullptr;
+}
+
+CPROPERTYMAP::NAMESTATE CPROPERTYMAP::CurrentNameState() { return {renames, GetThreadLocale()}; }
+
+bool CPROPERTYMAP::IsIndexed() const { return Indexed && IndexedState == CurrentNameState(); }
+
+bool CPROPERTYMAP::BuildIndex() const {
+  DropIndex();
+  // Building takes about as many comparisons as that many walks. So where names change between
+  // lookups, these cost no more than walks would.
+  if (++Walks < std::bit_width(Entries.size())) return false;
+  const NAMESTATE state = CurrentNameState();
+  try {
+    for (const auto& [id, property] : Entries) ByName.insert(property.Get());
+  } catch (const std::bad_alloc&) {
+    DropIndex();
+    return false;
+  }
+  IndexedState = state;
+  Indexed = true;
+  Walks = 0;
+  return true;
+}
+
+void CPROPERTYMAP::DropIndex() const noexcept {
+  ByName.clear();
+  Indexed = false;
+}
+
+bool CPROPERTYMAP::NAMEORDER::operator()(const CPROPERTY* a, const CPROPERTY* b) const {
+  const int order = lstrcmpiA(a->GetName(), b->GetName());
+  if (order != 0) return order < 0;
+  return static_cast<short>(a->GetId()) < static_cast<short>(b->GetId());
+}
+
+bool CPROPERTYMAP::NAMEORDER::operator()(const CPROPERTY* a, const char* name) const {
+  return lstrcmpiA(a->GetName(), name) < 0;
+}
+
+bool CPROPERTYMAP::NAMEORDER::operator()(const char* name, const CPROPERTY* b) const {
+  return lstrcmpiA(name, b->GetName()) < 0;
 }
 
 CPROPERTY* CPROPERTYMAP::Get(WORD id) const { return RequireFound(Find(id)); }

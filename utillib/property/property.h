@@ -9,6 +9,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +55,7 @@ class CPROPERTY : public QzCore::CSHAREOBJECT {
 
   WORD GetId() const { return Id; }
   const char* GetName() const { return Name.c_str(); }
-  void SetName(const char* name) { Name = QzCore::TextOrEmpty(name); }
+  void SetName(const char* name);
   // A free description.
   const char* GetText() const { return Text.c_str(); }
   void SetText(const char* text) { Text = QzCore::TextOrEmpty(text); }
@@ -95,6 +96,13 @@ class CPROPERTY : public QzCore::CSHAREOBJECT {
 };
 
 // Descriptions by id: what a composite and a property set both hold.
+//
+// A lookup by name takes a few comparisons, however many descriptions there are: after a few
+// lookups that walk the map, one builds an index, which the map then keeps up to date. The index
+// orders the names with lstrcmpiA itself, so it finds what a walk comparing each name with
+// lstrcmpiA finds. When the thread's locale changes, or any description is renamed, lookups walk
+// again until they build it anew; so a lookup never costs much more than a walk. Because a lookup
+// may build the index, a map is used from one thread at a time, even to read.
 class CPROPERTYMAP {
  public:
   using ENTRIES = std::map<short, QzCore::CSHAREPTR<CPROPERTY>>;
@@ -113,7 +121,34 @@ class CPROPERTYMAP {
   const ENTRIES& GetEntries() const { return Entries; }
 
  private:
+  // Names as lstrcmpiA orders them, and equal names in the order of the ids: the first of a name is
+  // the one that a walk in id order finds.
+  struct NAMEORDER {
+    using is_transparent = void;
+    bool operator()(const CPROPERTY* a, const CPROPERTY* b) const;
+    bool operator()(const CPROPERTY* a, const char* name) const;
+    bool operator()(const char* name, const CPROPERTY* b) const;
+  };
+  // What the order of the index depends on.
+  struct NAMESTATE {
+    unsigned long long Renames;
+    LCID Locale;
+    bool operator==(const NAMESTATE&) const = default;
+  };
+
+  static NAMESTATE CurrentNameState();
+  CPROPERTY* Walk(const char* name) const;
+  // Whether the index is built and still in order.
+  bool IsIndexed() const;
+  // False when the lookup is to walk instead: as yet, or for want of memory.
+  bool BuildIndex() const;
+  void DropIndex() const noexcept;
+
   ENTRIES Entries;
+  mutable std::set<CPROPERTY*, NAMEORDER> ByName;
+  mutable bool Indexed = false;
+  mutable NAMESTATE IndexedState{};
+  mutable size_t Walks = 0;  // since the index was last built
 };
 
 // Every type but the composite and the enumeration.

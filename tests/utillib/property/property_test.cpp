@@ -1,8 +1,15 @@
 #include "utillib/property/property.h"
 
+#include <iterator>
+#include <new>
+#include <random>
 #include <stdexcept>
 
+#include "corelib/platform/find_export.h"
 #include "tests/support/descriptions.h"
+#include "tests/support/import_hook.h"
+#include "tests/support/registered_module.h"
+#include "tests/support/scarce_memory.h"
 #include "tests/support/testing.h"
 
 using namespace QzCore;
@@ -82,4 +89,173 @@ TEST_CASE("merging shares the descriptions whose ids are free") {
   set->Merge(other);
   CHECK(Names(CPROPERTYSET::CINTERNALCONSTITERATOR(set)) == "AYZ");
   CHECK(set->GetProperty("a") == other->GetProperty(1));
+}
+
+namespace {
+
+// The rule that the lookups by name follow: the first description in the order of the ids whose
+// name lstrcmpiA finds equal.
+const CPROPERTY* FirstNamed(const CPROPERTYSET* set, const std::string& name) {
+  for (CPROPERTYSET::CINTERNALCONSTITERATOR it(set); !it.IsDone(); ++it) {
+    if (lstrcmpiA(it->GetName(), name.c_str()) == 0) return it.GetCurrent();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_CASE("a lookup by name finds the first of that name in the order of the ids") {
+  const auto set = MakeSharePtr<CPROPERTYSET>();
+  const struct {
+    WORD id;
+    const char* name;
+  } properties[] = {{5, "town"}, {40000, "TOWN"}, {3, "Town"}, {7, "Été"}, {2, "ÉTÉ"},
+                    {9, "été"},  {4, "Ete"},      {8, "Zip"},  {6, ""},    {10, "zIP"}};
+  for (const auto& p : properties) set->AddProperty(Text(p.id, p.name));
+
+  const auto idOf = [&](const char* name) {
+    const CPROPERTY* const found = set->FindProperty(name);
+    return found ? static_cast<long>(found->GetId()) : -1L;
+  };
+  const struct {
+    const char* name;
+    long id;  // -1 for none
+  } cases[] = {{"tOwN", 40000}, {"éTé", 2}, {"ETE", 4},  {"Eté", -1},
+               {"ZIP", 8},      {"", 6},    {"Tow", -1}, {"Towns", -1}};
+  for (const auto& c : cases) {
+    CAPTURE(std::string(c.name));
+    CHECK(idOf(c.name) == c.id);
+  }
+
+  SUBCASE("and follows the set as it changes") {
+    set->RemoveProperty(Text(40000, "any description of that id"));
+    CHECK(idOf("TOWN") == 3);
+    set->AddProperty(Text(1, "tOWN"));
+    CHECK(idOf("town") == 1);
+    set->GetProperty(1)->SetName("Street");
+    CHECK(idOf("town") == 3);
+    CHECK(idOf("STREET") == 1);
+    set->GetProperty(8)->SetName("Road");
+    CHECK(idOf("zip") == 10);
+    CHECK(RaisedCode([&] { set->GetProperty("Avenue"); }) == kErrorOutOfRange);
+  }
+  SUBCASE("and so does a composite") {
+    const auto composite = MakeSharePtr<CPROPERTYCOMPOSITE>(1, "Addr", 1);
+    for (const auto& p : properties) composite->AddChild(Text(p.id, p.name));
+    CHECK(composite->GetChild("tOwN")->GetId() == 40000);
+    composite->RemoveChild(composite->GetChild(40000));
+    CHECK(composite->FindChild("TOWN")->GetId() == 3);
+    CHECK(composite->FindChild("Eté") == nullptr);
+  }
+}
+
+TEST_CASE("lookups by name agree with a walk of the set, in any locale and through any change") {
+  // Letters that case, accents and locales treat in their own ways, and a soft hyphen.
+  constexpr std::string_view kLetters = "aAeEéÉèßsSæÆyYüÜiIø-' \xAD";
+  constexpr LCID kLocales[] = {0x040C, 0x041D, 0x041F, 0x0406, 0x0427, 0x0409};
+  const LCID original = GetThreadLocale();
+  std::minstd_rand random(16);
+  const auto randomName = [&] {
+    std::string name;
+    for (size_t length = random() % 4; length > 0; --length) {
+      name += kLetters[random() % kLetters.size()];
+    }
+    return name;
+  };
+
+  const auto set = MakeSharePtr<CPROPERTYSET>();
+  for (int round = 0; round < 3000; ++round) {
+    const auto id = static_cast<WORD>(random() % 200 - 100);
+    switch (random() % 6) {
+      case 0: set->RemoveProperty(Text(id, "")); break;
+      case 1:
+        if (CPROPERTY* const property = set->FindProperty(id))
+          property->SetName(randomName().c_str());
+        break;
+      case 2: SetThreadLocale(kLocales[random() % std::size(kLocales)]); break;
+      default:
+        if (!set->FindProperty(id)) set->AddProperty(Text(id, randomName().c_str()));
+    }
+    const std::string name = randomName();
+    CAPTURE(round);
+    CAPTURE(name);
+    CHECK(set->FindProperty(name) == FirstNamed(set, name));
+  }
+  SetThreadLocale(original);
+}
+
+namespace {
+
+// Counts the names that the program compares.
+class CCOUNTEDCOMPARISONS {
+ public:
+  CCOUNTEDCOMPARISONS() { Count = 0; }
+
+  long Get() const { return Count; }
+
+ private:
+  static int WINAPI Compare(LPCSTR a, LPCSTR b) {
+    ++Count;
+    return RealCompare(a, b);
+  }
+
+  static inline long Count;
+  static inline auto* const RealCompare =
+      QzCore::FindExport<int WINAPI(LPCSTR, LPCSTR)>(GetModuleHandleA("kernel32.dll"), "lstrcmpiA");
+
+  CIMPORTHOOK Hook{ProgramModule(), "lstrcmpiA", Compare};
+};
+
+}  // namespace
+
+TEST_CASE("a lookup by name compares a few names, not the whole set") {
+  constexpr int kProperties = 4096;
+  constexpr int kLookups = 1000;
+  const auto set = MakeSharePtr<CPROPERTYSET>();
+  for (int id = 1; id <= kProperties; ++id) {
+    set->AddProperty(Text(id, ("Field " + std::to_string(id)).c_str()));
+  }
+  // The first lookups may walk the set, as long as building its index would cost more.
+  for (int i = 0; i < 20; ++i) CHECK(set->FindProperty("FIELD 1")->GetId() == 1);
+
+  const CCOUNTEDCOMPARISONS comparisons;
+  for (int i = 0; i < kLookups; ++i) {
+    const int id = i * 97 % kProperties + 1;
+    REQUIRE(set->FindProperty("field " + std::to_string(id))->GetId() == id);
+  }
+  // A balanced tree of 4096 names is at most 24 deep, and the name found is compared once more.
+  CHECK(comparisons.Get() <= kLookups * 25);
+}
+
+TEST_CASE("lookups by name stay right when memory runs out") {
+  for (int allocations = 0; allocations < 4; ++allocations) {
+    CAPTURE(allocations);
+    const auto set = DescribeSet({Field("a", PROPERTYTYPELONG), Field("B", PROPERTYTYPELONG)});
+    // The set's index is built at one of these lookups.
+    const auto lookUp = [&] {
+      const CPROPERTY* found = nullptr;
+      for (int i = 0; i < 4; ++i) found = set->FindProperty("b");
+      return found;
+    };
+    const CPROPERTY* found = nullptr;
+    {
+      const CSCARCEMEMORY scarce(allocations);
+      found = lookUp();
+    }
+    CHECK(found == set->GetProperty(2));
+    CHECK(lookUp() == found);
+
+    bool added = false;
+    {
+      const CSCARCEMEMORY scarce(allocations);
+      try {
+        set->AddProperty(Text(0, "b"));
+        added = true;
+      } catch (const std::bad_alloc&) {
+      }
+    }
+    CHECK((set->FindProperty(0) != nullptr) == added);
+    CHECK(set->FindProperty("B") == FirstNamed(set, "B"));
+    CHECK(set->FindProperty("A") == set->GetProperty(1));
+  }
 }
