@@ -1,10 +1,11 @@
-// Times four kinds of work, each beside a reference in this process, and prints the ratios. It
+// Times six kinds of work, each beside a reference in this process, and prints the ratios. It
 // writes its record files into the current folder.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "examples/setup_library.h"
 #include "setupmodule/records/record_file.h"
 #include "utillib/format/mask_format.h"
+#include "utillib/macro/macro_parser.h"
 #include "utillib/macro/string_formater.h"
+#include "utillib/property/value_set.h"
 
 namespace {
 
@@ -167,6 +170,121 @@ void CompareMacros() {
   Compare("ten times as many macros", 12, 5, expanding(1000), expanding(100));
 }
 
+// A copy of this program with no resources but the descriptions of `count` longs, whose names are
+// those of `Name`, registered with the resource manager for a scope.
+class CRECORDSMODULE {
+ public:
+  CRECORDSMODULE(int count, std::string (*name)(int)) {
+    std::vector<short> records;
+    std::string names;
+    for (int id = 1; id <= count; ++id) {
+      records.insert(records.end(), {static_cast<short>(id), QzWUtil::PROPERTYTYPELONG, 1});
+      names += name(id) + '\0';
+    }
+    char program[MAX_PATH];
+    GetModuleFileNameA(nullptr, program, MAX_PATH);
+    Path = "records" + std::to_string(count) + ".dll";
+    Expect(CopyFileA(program, Path.c_str(), FALSE), "CopyFile");
+    const HANDLE update = BeginUpdateResourceA(Path.c_str(), TRUE);
+    Expect(
+        UpdateResourceA(update, "Vemo", MAKEINTRESOURCEA(201), 0, records.data(),
+                        records.size() * sizeof(short)) &&
+            UpdateResourceA(update, "STR#", MAKEINTRESOURCEA(201), 0, names.data(), names.size()) &&
+            EndUpdateResourceA(update, FALSE),
+        "UpdateResource");
+    Module = LoadLibraryExA(Path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    Expect(Module != nullptr, "LoadLibraryEx");
+  }
+  CRECORDSMODULE(const CRECORDSMODULE&) = delete;
+  CRECORDSMODULE& operator=(const CRECORDSMODULE&) = delete;
+  ~CRECORDSMODULE() {
+    FreeLibrary(Module);
+    DeleteFileA(Path.c_str());
+  }
+
+  // Builds a formatter from these records alone, expands `text` and gives the formatter up.
+  std::string Format(const std::string& text) const {
+    QzCore::CRESOURCEMANAGER* const resources = QzCore::CRESOURCEMANAGER::GetInstance();
+    resources->AddModule(Module);
+    QzWUtil::CSTRINGFORMATER::DestroyInstance();
+    std::string expanded = QzWUtil::CSTRINGFORMATER::GetInstance()->Format(text);
+    QzWUtil::CSTRINGFORMATER::DestroyInstance();
+    resources->RemoveModule(Module);
+    return expanded;
+  }
+
+ private:
+  std::string Path;
+  HMODULE Module;
+};
+
+// Of 255 characters, as long as a name can be.
+std::string LongName(int id) {
+  std::string name = "Field" + std::to_string(id);
+  name.resize(255, '_');
+  return name;
+}
+
+void CompareLoading() {
+  constexpr int kMost = 32767;
+  const CRECORDSMODULE most(kMost, LongName);
+  const CRECORDSMODULE tenth(kMost / 10 + 1, LongName);
+  // The last record of each, expanded by a formatter that has just read them all.
+  const std::string mostLast = "$(" + LongName(kMost) + ")";
+  const std::string tenthLast = "$(" + LongName(kMost / 10 + 1) + ")";
+  Expect(most.Format(mostLast) == "0" && tenth.Format(tenthLast) == "0", "the loader");
+  Compare(
+      "ten times as many records", 15, 1, [&](int) { most.Format(mostLast); },
+      [&](int) { tenth.Format(tenthLast); });
+}
+
+// One text of macros over a set of `count` longs named Field1, Field2..., with the formatter's
+// solver and evaluator.
+class CMACROSOVERSET {
+ public:
+  CMACROSOVERSET(int count, const std::string& text)
+      : Properties(QzWUtil::MakeSharePtr<QzWUtil::CPROPERTYSET>()), Text(text) {
+    for (int id = 1; id <= count; ++id) {
+      Properties->AddProperty(
+          QzWUtil::CreatePropertyOfType(static_cast<WORD>(id), QzWUtil::PROPERTYTYPELONG,
+                                        ("Field" + std::to_string(id)).c_str(), 1));
+    }
+    Values = Properties->CreateValueSet();
+    Solver = std::make_unique<QzWUtil::CPROPERTYSOLVERSET>(Properties);
+    Evaluator = std::make_unique<QzWUtil::CPROPERTYEVALUATORSET>(Values);
+  }
+
+  std::string Expand() const {
+    QzWUtil::CMACROPROPERTYEVAL macros(Text, Solver.get(), Evaluator.get());
+    macros.Evaluate();
+    return macros.GetResult();
+  }
+
+ private:
+  QzCore::CSHAREPTR<QzWUtil::CPROPERTYSET> Properties;
+  QzCore::CSHAREPTR<QzWUtil::CPROPERTYVALUESET> Values;
+  std::unique_ptr<QzWUtil::CPROPERTYSOLVERSET> Solver;
+  std::unique_ptr<QzWUtil::CPROPERTYEVALUATORSET> Evaluator;
+  std::string Text;
+};
+
+void CompareMacroLookups() {
+  constexpr int kMost = 65535;
+  constexpr int kTenth = kMost / 10 + 1;
+  // Names spread over the smaller set, which both sets have, in an order that no cache foresees.
+  std::string text;
+  for (int i = 0; text.size() < 32760 - 20; ++i) {
+    text += "$(Field" + std::to_string(i * 4099 % kTenth + 1) + ") ";
+  }
+  const CMACROSOVERSET most(kMost, text);
+  const CMACROSOVERSET tenth(kTenth, text);
+  const std::string expanded = most.Expand();
+  Expect(expanded.starts_with("0 0 ") && expanded == tenth.Expand(), "the macros");
+  Compare(
+      "ten times as many properties", 15, 1, [&](int) { most.Expand(); },
+      [&](int) { tenth.Expand(); });
+}
+
 }  // namespace
 
 int main() {
@@ -176,4 +294,6 @@ int main() {
   CompareDayNumbers();
   CompareMask();
   CompareMacros();
+  CompareLoading();
+  CompareMacroLookups();
 }
