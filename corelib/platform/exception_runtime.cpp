@@ -65,10 +65,6 @@ bool IsCxx(const _Unwind_Exception* exception) {
   return exceptionClass >> 8 == kCxxClassPrefix;
 }
 
-CXXHEADER* HeaderOf(_Unwind_Exception* exception) {
-  return reinterpret_cast<CXXHEADER*>(reinterpret_cast<BYTE*>(exception) - kUnwindingOffset);
-}
-
 _Unwind_Exception* UnwindingOf(CXXHEADER* header) {
   return reinterpret_cast<_Unwind_Exception*>(reinterpret_cast<BYTE*>(header) + kUnwindingOffset);
 }
@@ -98,11 +94,21 @@ VARIABLE& ThreadCopy(VARIABLE& variable) noexcept {
   return *reinterpret_cast<VARIABLE*>(threadBlocks[_tls_index] + offset);
 }
 
+// Rethrows too: once the handler that rethrows one has ended, the exception is on no other list.
 void NoteThrown(_Unwind_Exception* exception) {
-  // A rethrown exception stays on the list of those being handled; that is where it is looked for.
-  if (!IsCxx(exception) || HeaderOf(exception)->Handlers != 0) return;
+  if (!IsCxx(exception)) return;
   UNWINDLOG& log = ThreadCopy(unwindLogTemplate);
+  const auto end = log.Exceptions + log.Count;
+  if (std::find(log.Exceptions, end, exception) != end) return;
   if (log.Count < UNWINDLOG::kCapacity) log.Exceptions[log.Count++] = exception;
+}
+
+// Whether `exception` is on the list of those being handled that starts at `handled`.
+bool IsHandled(CXXHEADER* handled, const _Unwind_Exception* exception) {
+  for (; handled; handled = NextHandled(handled)) {
+    if (UnwindingOf(handled) == exception) return true;
+  }
+  return false;
 }
 
 // Also drops the exceptions thrown after it that are still noted: a structured exception handled
@@ -115,6 +121,16 @@ void NoteCaught(const _Unwind_Exception* exception) {
       return;
     }
   }
+}
+
+// Unwinds `exception` with `unwinder`, which returns only when no handler wants it; the caller then
+// ends the process.
+_Unwind_Reason_Code Unwind(_Unwind_Exception* exception,
+                           _Unwind_Reason_Code (*unwinder)(_Unwind_Exception*)) {
+  NoteThrown(exception);
+  const _Unwind_Reason_Code reason = unwinder(exception);
+  NoteCaught(exception);
+  return reason;
 }
 
 // At each load the runtime sets 18 KB aside, to throw with when memory has run out, and it does not
@@ -153,15 +169,19 @@ void CEXCEPTIONSTATEMARK::GoBack() const noexcept {
 
   // Those caught since lie above the innermost one of the mark. Should it not be found below them,
   // the list is in a state that no handler leaves, and nothing on it is freed.
-  auto* handled = static_cast<CXXHEADER*>(state.Handled);
-  CXXHEADER* below = handled;
-  while (below && below != innermost) below = NextHandled(below);
-  if (below != innermost) handled = innermost;
+  auto* const handledNow = static_cast<CXXHEADER*>(state.Handled);
+  CXXHEADER* handled = handledNow;
+  while (handled && handled != innermost) handled = NextHandled(handled);
+  handled = handled == innermost ? handledNow : innermost;
 
+  // A rethrown exception is unwound while its handler still runs, and may be the caller's own:
+  // that one belongs to the list of those being handled, and is freed from there or not at all.
   _Unwind_Exception* unwound[UNWINDLOG::kCapacity];
+  unsigned int unwoundCount = 0;
   const unsigned int first = std::min(Unwound, log.Count);
-  const unsigned int unwoundCount = log.Count - first;
-  std::copy_n(log.Exceptions + first, unwoundCount, unwound);
+  for (unsigned int i = first; i < log.Count; ++i) {
+    if (!IsHandled(handledNow, log.Exceptions[i])) unwound[unwoundCount++] = log.Exceptions[i];
+  }
 
   // Back first: the destructors below may throw and catch exceptions of their own.
   state = State;
@@ -199,19 +219,21 @@ __cxa_eh_globals* __cxa_get_globals_fast() noexcept { return __cxa_get_globals()
 
 }  // namespace __cxxabiv1
 
-// Where the runtime starts to unwind a new exception (a throw, std::rethrow_exception) and where it
-// stops (the start of a handler): see CEXCEPTIONSTATEMARK.
+// Where the runtime starts to unwind an exception (a throw, std::rethrow_exception, a rethrow) and
+// where it stops (the start of a handler): see CEXCEPTIONSTATEMARK.
 extern "C" {
 
 _Unwind_Reason_Code __real__Unwind_RaiseException(_Unwind_Exception* exception);
+_Unwind_Reason_Code __real__Unwind_Resume_or_Rethrow(_Unwind_Exception* exception);
 void* __real___cxa_begin_catch(void* exception) noexcept;
 
 _Unwind_Reason_Code __wrap__Unwind_RaiseException(_Unwind_Exception* exception) {
-  QzCore::NoteThrown(exception);
-  const _Unwind_Reason_Code reason = __real__Unwind_RaiseException(exception);
-  // No handler wants it; the caller ends the process.
-  QzCore::NoteCaught(exception);
-  return reason;
+  return QzCore::Unwind(exception, __real__Unwind_RaiseException);
+}
+
+// `throw;` goes on from here.
+_Unwind_Reason_Code __wrap__Unwind_Resume_or_Rethrow(_Unwind_Exception* exception) {
+  return QzCore::Unwind(exception, __real__Unwind_Resume_or_Rethrow);
 }
 
 void* __wrap___cxa_begin_catch(void* exception) noexcept {

@@ -18,15 +18,16 @@ EXCEPTIONSTATE& GetExceptionState() noexcept;
 // has cut short what the C++ runtime was doing since: a handler that ran, or an unwinding.
 //
 // Going back destroys and frees the exceptions that were caught since and whose handlers are cut
-// short, and those thrown since that were still being unwound, each as the end of its last handler
-// would: one that a std::exception_ptr still holds stays alive. The exceptions that were being
-// handled or unwound at the moment itself are left to their owners, as they were.
+// short, and those thrown or rethrown since that were still being unwound, each as the end of its
+// last handler would: one that a std::exception_ptr still holds stays alive. The exceptions that
+// were being handled or unwound at the moment itself are left to their owners, as they were.
 //
 // To know which exceptions are being unwound, every module and program that links QzCore watches
-// the runtime's throws and catches: it is linked with the options
-// -Wl,--wrap=_Unwind_RaiseException,--wrap=__cxa_begin_catch,--undefined=___wrap___cxa_begin_catch,
-// which the library's CMake target passes on. A thread keeps track of at most 16 exceptions being
-// unwound at once; one further in is not freed after a fault.
+// the runtime's throws, rethrows and catches: it is linked with the options
+//   -Wl,--wrap=_Unwind_RaiseException,--wrap=_Unwind_Resume_or_Rethrow,--wrap=__cxa_begin_catch,
+//   --undefined=___wrap___cxa_begin_catch
+// (one argument), which the library's CMake target passes on. A thread keeps track of at most 16
+// exceptions being unwound at once; one further in is not freed after a fault.
 class CEXCEPTIONSTATEMARK {
  public:
   CEXCEPTIONSTATEMARK() noexcept;

@@ -260,6 +260,33 @@ TEST_CASE("a fault frees the C++ exceptions that it cuts short") {
         const CRAISINGINSIDE local;
         RaiseWithOwnText();
       },
+      // in a destructor outside the handler that rethrows
+      [] {
+        const CFAULTING local;
+        try {
+          RaiseWithOwnText();
+        } catch (...) {
+          throw;
+        }
+      },
+      // in a destructor outside the handler that rethrows the kept exception
+      [] {
+        const CFAULTING local;
+        try {
+          std::rethrow_exception(kept);
+        } catch (...) {
+          throw;
+        }
+      },
+      // during the unwinding of an exception thrown with another nested in it
+      [] {
+        const CFAULTING local;
+        try {
+          RaiseWithOwnText();
+        } catch (...) {
+          std::throw_with_nested(std::runtime_error("outer"));
+        }
+      },
       // in a handler of the kept exception
       [] {
         try {
@@ -345,6 +372,15 @@ TEST_CASE("a fault inside a nested guard leaves the exception of the outer one w
           Fault();
         }
       },
+      // rethrown from a handler of its own, which ends
+      [] {
+        const CFAULTING local;
+        try {
+          throw;
+        } catch (...) {
+          throw;
+        }
+      },
   };
   int row = 0;
   const auto check = [&row](auto outerBody) {
@@ -368,7 +404,8 @@ TEST_CASE("a fault inside a nested guard leaves the exception of the outer one w
         RaiseWithText(7, "outer");
       });
     }
-    for (auto* inner : {ownBodies[0], ownBodies[1], rethrowingBodies[0], rethrowingBodies[1]}) {
+    for (auto* inner : {ownBodies[0], ownBodies[1], rethrowingBodies[0], rethrowingBodies[1],
+                        rethrowingBodies[2]}) {
       // The outer exception is in its handler.
       check([inner] {
         try {
