@@ -162,7 +162,7 @@ CEXCEPTIONSTATEMARK::CEXCEPTIONSTATEMARK() noexcept
   if (innermost && IsCxx(UnwindingOf(innermost))) Handlers = innermost->Handlers;
 }
 
-void CEXCEPTIONSTATEMARK::GoBack() const noexcept {
+void CEXCEPTIONSTATEMARK::GoBack(bool destroyAbandoned) const noexcept {
   EXCEPTIONSTATE& state = GetExceptionState();
   UNWINDLOG& log = ThreadCopy(unwindLogTemplate);
   auto* const innermost = static_cast<CXXHEADER*>(State.Handled);
@@ -187,13 +187,18 @@ void CEXCEPTIONSTATEMARK::GoBack() const noexcept {
   state = State;
   if (innermost && IsCxx(UnwindingOf(innermost))) innermost->Handlers = Handlers;
   log.Count = first;
+  if (!destroyAbandoned) return;
 
-  while (handled != innermost) {
-    CXXHEADER* const next = NextHandled(handled);
-    _Unwind_DeleteException(UnwindingOf(handled));
-    handled = next;
+  try {
+    while (handled != innermost) {
+      CXXHEADER* const next = NextHandled(handled);
+      _Unwind_DeleteException(UnwindingOf(handled));
+      handled = next;
+    }
+    for (unsigned int i = unwoundCount; i-- > 0;) _Unwind_DeleteException(unwound[i]);
+  } catch (...) {
+    // A destructor that throws ends the freeing: the rest is left alone rather than half-destroyed.
   }
-  for (unsigned int i = unwoundCount; i-- > 0;) _Unwind_DeleteException(unwound[i]);
 }
 
 CUNWINDTABLES::CUNWINDTABLES() noexcept : Tables(FindUnwindTables()) {

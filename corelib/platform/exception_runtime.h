@@ -17,7 +17,7 @@ EXCEPTIONSTATE& GetExceptionState() noexcept;
 // The calling thread's exception state at one moment, to go back to after a structured exception
 // has cut short what the C++ runtime was doing since: a handler that ran, or an unwinding.
 //
-// Going back destroys and frees the exceptions that were caught since and whose handlers are cut
+// Going back can destroy and free the exceptions that were caught since and whose handlers are cut
 // short, and those thrown or rethrown since that were still being unwound, each as the end of its
 // last handler would: one that a std::exception_ptr still holds stays alive. The exceptions that
 // were being handled or unwound at the moment itself are left to their owners, as they were.
@@ -34,8 +34,14 @@ class CEXCEPTIONSTATEMARK {
   CEXCEPTIONSTATEMARK(const CEXCEPTIONSTATEMARK&) = delete;
   CEXCEPTIONSTATEMARK& operator=(const CEXCEPTIONSTATEMARK&) = delete;
 
-  // On the thread that made the mark, in a scope that the mark's scope contains.
-  void GoBack() const noexcept;
+  // On the thread that made the mark, in a scope that the mark's scope contains, and while the
+  // frames that the structured exception cut short still stand: the destructors of the exceptions
+  // may use objects in them, as that of a handler's exception may use one of the handler's frame.
+  // With `destroyAbandoned` false, the exceptions are only dropped, and their memory is lost.
+  //
+  // A destructor that throws ends the freeing there; what is left is lost. One that raises a
+  // structured exception leaves this call as that exception does, with the state already back.
+  void GoBack(bool destroyAbandoned) const noexcept;
 
  private:
   EXCEPTIONSTATE State;

@@ -81,6 +81,7 @@ CSETRANSLATORGUARD::CSETRANSLATORGUARD(SETRANSLATOR translator) noexcept
 // a return. That is why the translator, which throws, is not called from here.
 [[gnu::noipa]] bool CSETRANSLATORGUARD::RunsToItsEnd(CACTIONREF body) {
   if (__builtin_setjmp(ResumePoint) != 0) return false;
+  Faulted = false;
   Running = true;
   TryFinally(body, [this] { Running = false; });
   return true;
@@ -88,12 +89,8 @@ CSETRANSLATORGUARD::CSETRANSLATORGUARD(SETRANSLATOR translator) noexcept
 
 void CSETRANSLATORGUARD::Run(CACTIONREF body) {
   const CEXCEPTIONSTATEMARK before;
+  Mark = &before;
   if (RunsToItsEnd(body)) return;
-
-  // A fault in a handler, or in a destructor during unwinding, abandons a C++ exception. Left on
-  // the runtime's books, it would be taken for the one that our caller is handling, and its memory
-  // would be lost.
-  before.GoBack();
 
   // The overflow used up the stack's guard page. Without a new one, the next would end the host.
   if (Record.ExceptionCode == EXCEPTION_STACK_OVERFLOW) _resetstkoflw();
@@ -109,8 +106,16 @@ EXCEPTION_DISPOSITION __cdecl CSETRANSLATORGUARD::OnException(EXCEPTION_RECORD* 
   auto* guard = static_cast<CSETRANSLATORGUARD*>(frame);
   if (IsUnwinding(*record) || !guard->Running) return ExceptionContinueSearch;
 
-  guard->Record = *record;
-  guard->Context = *context;
+  // A fault in one of the destructors below comes back here, nested, and ends their work.
+  if (!guard->Faulted) {
+    guard->Faulted = true;
+    guard->Record = *record;
+    guard->Context = *context;
+    // A fault in a handler, or in a destructor during unwinding, abandons a C++ exception. Left on
+    // the runtime's books, it would be taken for the one that our caller is handling, and its
+    // memory would be lost. It goes now, while the frames that it may use still stand.
+    guard->Mark->GoBack(record->ExceptionCode != EXCEPTION_STACK_OVERFLOW);
+  }
   UnwindTo(frame, record);
   __builtin_longjmp(guard->ResumePoint, 1);
 }

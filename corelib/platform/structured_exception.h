@@ -13,6 +13,8 @@
 
 namespace QzCore {
 
+class CEXCEPTIONSTATEMARK;
+
 // Turns a structured exception into a C++ exception, by throwing it. It must not return.
 using SETRANSLATOR = void (*)(unsigned int code, EXCEPTION_POINTERS* pointers);
 
@@ -45,7 +47,11 @@ class CSETRANSLATORGUARD : private CSEHFRAME {
 
   // Runs `body`. A structured exception that nothing inside it handles comes out of this call as
   // what the translator throws. The C++ exceptions that it cut short inside `body`, in a handler
-  // or being unwound, are destroyed and freed before that; the caller's own are left as they were.
+  // or being unwound, are destroyed and freed before that, while the frames of `body` still stand;
+  // the caller's own are left as they were. After a stack overflow they are dropped unfreed, as
+  // their destructors could not run safely on what is left of the stack. A structured exception in
+  // one of those destructors ends the freeing, and leaves the rest unfreed; the first one is what
+  // comes out.
   void Run(CACTIONREF body);
 
  private:
@@ -54,7 +60,9 @@ class CSETRANSLATORGUARD : private CSEHFRAME {
                                                    CONTEXT* context, void* dispatcher);
 
   SETRANSLATOR Translator;
+  const CEXCEPTIONSTATEMARK* Mark = nullptr;  // of the state before `body`
   bool Running = false;
+  bool Faulted = false;
   void* ResumePoint[5];
   EXCEPTION_RECORD Record;
   CONTEXT Context;

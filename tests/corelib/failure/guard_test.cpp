@@ -69,6 +69,13 @@ struct CRAISINGINSIDE {
   }
 };
 
+// Writes into the frame that catches it when it is destroyed, which that frame outlives.
+constexpr size_t kScribbled = 512;
+struct CSCRIBBLER {
+  char* Frame;
+  ~CSCRIBBLER() { std::memset(Frame, 0x5A, kScribbled); }
+};
+
 bool HasText(const FAILINFO& failure, const char* text) {
   return failure.GetMessageText() && std::strcmp(failure.GetMessageText(), text) == 0;
 }
@@ -287,6 +294,15 @@ TEST_CASE("a fault frees the C++ exceptions that it cuts short") {
           std::throw_with_nested(std::runtime_error("outer"));
         }
       },
+      // in a handler of an exception that writes into the catching frame when destroyed
+      [] {
+        char frame[kScribbled];
+        try {
+          throw CSCRIBBLER{frame};
+        } catch (const CSCRIBBLER&) {
+          Fault();
+        }
+      },
       // in a handler of the kept exception
       [] {
         try {
@@ -337,6 +353,56 @@ TEST_CASE("a fault frees the C++ exceptions that it cuts short") {
       CHECK(whole);
       CHECK(std::uncaught_exceptions() == 0);
       CHECK(!std::current_exception());
+    }
+  }
+}
+
+TEST_CASE("a fault or a throw while the guard frees what a fault abandoned ends the freeing only") {
+  struct CFAULTINGEXCEPTION {
+    ~CFAULTINGEXCEPTION() { Fault(); }
+  };
+  struct CTHROWINGEXCEPTION {
+    ~CTHROWINGEXCEPTION() noexcept(false) { throw 1; }
+  };
+  void (*const bodies[])() = {
+      [] {
+        try {
+          throw CFAULTINGEXCEPTION();
+        } catch (...) {
+          Fault();
+        }
+      },
+      [] {
+        try {
+          throw CTHROWINGEXCEPTION();
+        } catch (...) {
+          Fault();
+        }
+      },
+      // behind another that is freed first
+      [] {
+        try {
+          throw CFAULTINGEXCEPTION();
+        } catch (...) {
+          try {
+            RaiseWithOwnText();
+          } catch (...) {
+            Fault();
+          }
+        }
+      },
+  };
+  for (auto* fault : {FaultInOwnCode, RaiseAccessViolation}) {
+    SetFault(fault);
+    for (size_t i = 0; i < std::size(bodies); ++i) {
+      CAPTURE(fault == RaiseAccessViolation);
+      CAPTURE(i);
+      short inner = 0;
+      CHECK(!Guard([&] { inner = Guard(bodies[i]).GetCode(); }).Failed());
+      CHECK(inner == FaultCode);
+      CHECK(std::uncaught_exceptions() == 0);
+      CHECK(!std::current_exception());
+      CHECK(Guard([] { RaiseError(3); }).GetCode() == 3);
     }
   }
 }
