@@ -15,7 +15,17 @@ asm(".section .eh_frame,\"dr\"\n"
     "_QzCoreUnwindTablesMark:\n"
     ".text");
 
+// The guard keeps the runtime's state itself (__cxa_get_globals below) and watches its throws and
+// catches, and both hold only for the runtime linked into the module: the runtime's DLLs keep a
+// state of their own, and unwind out of sight. They lack these two names, so that a link with them
+// fails here, in a section whose name says what the link lacks.
+asm(".section \".rdata$QzCore_needs_-static-libgcc_-static-libstdc++\",\"dr\"\n"
+    "_QzCoreStaticRuntimeCheck:\n"
+    ".long __ZN10__cxxabiv119__terminate_handlerE, ___frame_state_for\n"
+    ".text");
+
 extern "C" {
+extern const BYTE QzCoreStaticRuntimeCheck[];
 extern const BYTE QzCoreUnwindTablesMark[];
 extern const BYTE __ImageBase[];
 extern const IMAGE_TLS_DIRECTORY _tls_used;
@@ -158,6 +168,7 @@ EXCEPTIONSTATE& GetExceptionState() noexcept { return ThreadCopy(exceptionStateT
 
 CEXCEPTIONSTATEMARK::CEXCEPTIONSTATEMARK() noexcept
     : State(GetExceptionState()), Handlers(0), Unwound(ThreadCopy(unwindLogTemplate).Count) {
+  asm volatile("" : : "r"(QzCoreStaticRuntimeCheck));  // keeps the check in the link
   auto* const innermost = static_cast<CXXHEADER*>(State.Handled);
   if (innermost && IsCxx(UnwindingOf(innermost))) Handlers = innermost->Handlers;
 }

@@ -23,10 +23,14 @@ EXCEPTIONSTATE& GetExceptionState() noexcept;
 // were being handled or unwound at the moment itself are left to their owners, as they were.
 //
 // To know which exceptions are being unwound, every module and program that links QzCore watches
-// the runtime's throws, rethrows and catches: it is linked with the options
-//   -Wl,--wrap=_Unwind_RaiseException,--wrap=_Unwind_Resume_or_Rethrow,--wrap=__cxa_begin_catch,
-//   --undefined=___wrap___cxa_begin_catch
-// (one argument), which the library's CMake target passes on. A thread keeps track of at most 16
+// the runtime's throws, rethrows and catches, and has the C++ runtime linked into it: it is linked
+// with the options
+//   -static-libgcc -static-libstdc++ -Wl,--wrap=_Unwind_RaiseException,
+//   --wrap=_Unwind_Resume_or_Rethrow,--wrap=__cxa_begin_catch,--undefined=___wrap___cxa_begin_catch
+// (one argument from -Wl on), which the library's CMake target passes on. Without the wrapping the
+// link fails for want of __real__Unwind_RaiseException; with the runtime's DLLs, for want of
+// __cxxabiv1::__terminate_handler and __frame_state_for, in the section
+// .rdata$QzCore_needs_-static-libgcc_-static-libstdc++. A thread keeps track of at most 16
 // exceptions being unwound at once; one further in is not freed after a fault.
 class CEXCEPTIONSTATEMARK {
  public:

@@ -1,15 +1,22 @@
 // A program of another project. It knows the class libraries and the DLL only by their installed
 // tree, and compiles with the compiler's default character set, so the headers must mean to it what
-// they mean to the libraries. Every character expected here is therefore a byte value.
+// they mean to the libraries. Every character expected here is therefore a byte value. It is linked
+// as the package or the README says and no otherwise, so its C++ runtime is the one that the
+// guard must leave as it was after a fault.
 //
 //   caller [DLL]   DLL: the path of setupmodule.dll, which is then loaded and called too
 //
 // It prints what differs, and ends with 1 when anything does.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <exception>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 
+#include "corelib/failure/guard.h"
+#include "corelib/failure/raise.h"
 #include "corelib/platform/find_export.h"
 #include "corelib/platform/windows.h"
 #include "corelib/text/characters.h"
@@ -113,6 +120,36 @@ void CheckHtmlEntity() {
         "the entity of 0xE9 is not &eacute;");
 }
 
+// A guarded fault cuts short an exception of the library's inside a handler of this program's own.
+// The C++ runtime must go on as before: the program's exception is still the one being handled.
+void CheckGuard() {
+  const auto fault = [] {
+    try {
+      QzCore::RaiseError(2);
+    } catch (const QzCore::FAILINFO&) {
+      int* volatile nowhere = reinterpret_cast<int*>(16);
+      *nowhere = 1;
+    }
+  };
+  try {
+    try {
+      throw std::runtime_error("own");
+    } catch (const std::runtime_error&) {
+      Check(QzCore::Guard(fault).Failed(), "the guard did not catch a fault");
+      throw;
+    }
+  } catch (const std::runtime_error& own) {
+    Check(std::strcmp(own.what(), "own") == 0, "the program's own exception changed");
+  }
+  Check(std::uncaught_exceptions() == 0 && !std::current_exception(),
+        "an exception is left in flight after the guard");
+  try {
+    throw 5;
+  } catch (int thrown) {
+    Check(thrown == 5, "throwing goes wrong after the guard");
+  }
+}
+
 void CheckLibrary(const char* path) {
   const HMODULE library = LoadLibraryA(path);
   Check(library != nullptr, std::string("cannot load ") + path);
@@ -130,6 +167,7 @@ void CheckLibrary(const char* path) {
 int main(int argc, char** argv) {
   CheckCharacters();
   CheckHtmlEntity();
+  CheckGuard();
   if (argc > 1) CheckLibrary(argv[1]);
   if (failures == 0) std::puts("caller: the installed headers mean the same to this program");
   return failures == 0 ? 0 : 1;
