@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "utillib/property/child_names.h"
 #include "utillib/property/lookup.h"
 
 namespace QzWUtil {
@@ -162,18 +163,21 @@ const CPROPERTYVALUE* CPROPERTYVALUECOMPOSITE::FindChildByPath(const CPROPERTY* 
 }
 
 CPROPERTYVALUE* CPROPERTYVALUECOMPOSITE::FindChildForRead(std::string_view name, long index) {
-  const CPROPERTYCOMPOSITE* const description = GetProperty()->AsComposite();
-  const CPROPERTY* const first = description ? description->FindChild(name) : nullptr;
-  if (!FindChild(first, index)) return nullptr;
+  const auto children = CCHILDNAMESSCOPE::Find(GetProperty()->AsComposite());
+  CCHILDPICKER picker(children->Names);
+  return FindChildForRead(picker, *children, name, index);
+}
 
-  // No child before `first` has its name, so the walk may start at the beginning.
-  const std::string_view exactName = first->GetName();
-  for (CPROPERTYCOMPOSITE::CINTERNALCONSTITERATOR it(description); !it.IsDone(); ++it) {
-    if (it->GetName() != exactName) continue;
-    CPROPERTYVALUE* const child = FindChild(it.GetCurrent(), index);
-    if (child && child->IsNull()) return child;
-  }
-  return nullptr;
+CPROPERTYVALUE* CPROPERTYVALUECOMPOSITE::FindChildForRead(CCHILDPICKER& picker,
+                                                          const COMPOSITECHILDREN& children,
+                                                          std::string_view name, long index) {
+  CPROPERTYVALUE* taker = nullptr;
+  picker.Pick(name, [&](size_t position) {
+    CPROPERTYVALUE* const child = FindChild(children.Children[position], index);
+    if (child && child->IsNull()) taker = child;
+    return taker != nullptr;
+  });
+  return taker;
 }
 
 }  // namespace QzWUtil

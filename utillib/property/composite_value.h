@@ -11,6 +11,9 @@
 
 namespace QzWUtil {
 
+class CCHILDPICKER;
+struct COMPOSITECHILDREN;
+
 // One element: a value for each child description that makes one.
 class CPROPERTYVALUE::CPROPERTYVALUEELEMENT {
   template <class T>
@@ -100,11 +103,16 @@ class CPROPERTYVALUECOMPOSITE : public CPROPERTYVALUE, public QzCore::COBSERVER 
   const CPROPERTYVALUE* FindChildByPath(const CPROPERTY* last, long index,
                                         PROPERTYSTEPS path) const;
 
-  // The child that an entry of this name is read into: the first of that name in any case or, when
-  // that one is not null, the next null one that is named exactly like it.
+  // The child that an entry of this name is read into: the first null one of exactly that name, or,
+  // when no child has it, of the exact name of the first child that matches it in any case (see
+  // child_names.h). A child that makes no value takes nothing.
   CPROPERTYVALUE* FindChildForRead(std::string_view name, long index);
 
  private:
+  // The same, for the entries of one element read one after another.
+  CPROPERTYVALUE* FindChildForRead(CCHILDPICKER& picker, const COMPOSITECHILDREN& children,
+                                   std::string_view name, long index);
+
   std::vector<CPROPERTYVALUEELEMENT> CreateElements();
   void DetachFromChildren();
   // These walk the children of all the elements.

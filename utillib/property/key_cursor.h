@@ -34,6 +34,14 @@ inline void SkipEntries(QzCore::CKEYREADER* reader) {
   SkipElements(reader);
 }
 
+// Of the current level, which is then rewound.
+inline long CountKeys(QzCore::CKEYREADER* reader) {
+  long count = 0;
+  for (; !reader->IsAtEnd(); reader->Next()) ++count;
+  reader->Rewind();
+  return count;
+}
+
 // Runs `read` inside the key under the cursor, if that key has any content, and returns whether
 // it did. The key is left again also when `read` fails.
 template <class READ>

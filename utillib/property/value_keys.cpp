@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "utillib/property/child_names.h"
 #include "utillib/property/key_cursor.h"
 
 namespace QzWUtil {
@@ -41,14 +42,11 @@ struct SHAPE {
   std::string Name;
   std::optional<PROPERTYTYPE> Type;  // of the first element key that names one
   bool Variable = false;
-  // The element keys of all its entries: of the lists of two or more, and of every entry, where
-  // each counts for at least 1.
-  long long ListElements = 0;
-  long long AllElements = 0;
-  // Of a composite, in the order in which they first appear: an entry of one element is taken by
-  // the child that reading gives it (see CPROPERTYVALUECOMPOSITE::FindChildForRead), as far as the
-  // names tell, and one is added for an entry that none is left for.
+  // Of a composite, in the order in which they first appear. In each element, an entry goes to the
+  // child that reading would give it were each child that has taken an entry no longer null, and
+  // to a new child of its name when none is left.
   std::vector<SHAPE> Children;
+  CCHILDNAMES ChildNames;
 };
 
 // What lies around the entries that are being described.
@@ -57,35 +55,29 @@ struct NESTING {
   bool InList = false;
 };
 
-// The child that reading gives an entry of this name, where `taken` marks those that the entries
-// before it in the same element took; a new one when none is left.
-SHAPE& TakeChild(std::vector<SHAPE>& children, std::vector<bool>& taken, const std::string& name) {
-  const auto first = std::ranges::find_if(children, [&](const SHAPE& child) {
-    return lstrcmpiA(child.Name.c_str(), name.c_str()) == 0;
-  });
-  // Those that reading could take for the entry share the first one's name exactly.
-  const std::string exactName = first == children.end() ? name : first->Name;
-  for (auto it = first; it != children.end(); ++it) {
-    const size_t index = it - children.begin();
-    if (!taken[index] && it->Name == exactName) {
-      taken[index] = true;
-      return *it;
-    }
+// `taken` marks the children that entries before this one in the same element took.
+SHAPE& TakeChild(SHAPE& composite, CCHILDPICKER& picker, std::vector<bool>& taken,
+                 const std::string& name) {
+  if (const auto position = picker.Pick(name, [&](size_t child) { return !taken[child]; })) {
+    taken[*position] = true;
+    return composite.Children[*position];
   }
+  composite.ChildNames.Add(name);
   taken.push_back(true);
-  return children.emplace_back(exactName);
+  return composite.Children.emplace_back(name);
 }
 
 void GatherElements(CKEYREADER* reader, SHAPE& shape, NESTING nesting);
 
 void GatherChildren(CKEYREADER* reader, SHAPE& composite, NESTING nesting) {
   if (++nesting.Composites > kMaxCompositeDepth) Raise(kErrorOutOfRange);
+  CCHILDPICKER picker(composite.ChildNames);
   std::vector<bool> taken(composite.Children.size());
   reader->Rewind();
   while (!reader->IsAtEnd()) {
     const std::string name = ReadNameEntry(reader);
     SkipNameEntry(reader);
-    GatherElements(reader, TakeChild(composite.Children, taken, name), nesting);
+    GatherElements(reader, TakeChild(composite, picker, taken, name), nesting);
     SkipElements(reader);
   }
 }
@@ -104,46 +96,135 @@ void GatherElement(CKEYREADER* reader, SHAPE& shape, NESTING nesting) {
 // Of one entry, whose name entry is behind the cursor.
 void GatherElements(CKEYREADER* reader, SHAPE& shape, NESTING nesting) {
   if (!IsAtKey(reader, CPROPERTYVALUE::KEYWORDLIST)) {
-    ++shape.AllElements;
     if (IsAtElements(reader)) GatherElement(reader, shape, nesting);
     return;
   }
-
   nesting.InList = true;
-  long long count = 0;
   InsideKey(reader, [&] {
-    for (; !reader->IsAtEnd(); reader->Next(), ++count) GatherElement(reader, shape, nesting);
+    for (; !reader->IsAtEnd(); reader->Next()) GatherElement(reader, shape, nesting);
   });
-  if (count > 1) shape.ListElements += count;
-  shape.AllElements += std::max(count, 1LL);
 }
 
-// The elements of a fresh element of the description.
-long long CountFreshElements(const SHAPE& shape) {
-  if (!shape.Type) return 0;
-  long long count = 1;
-  for (const SHAPE& child : shape.Children) count += CountFreshElements(child);
-  return count;
-}
+// Counts what loading the keys into a fresh value of a description makes, as value_keys.h says,
+// and raises kErrorOutOfRange as soon as that is too much. It walks the keys as reading does and
+// gives each entry to the child that reading gives it, through the same CCHILDPICKER; of the
+// values it keeps only whether each child is still null, and its count.
+class CLOADCOUNT {
+ public:
+  explicit CLOADCOUNT(CKEYREADER* reader) : Reader(reader) {}
 
-// Adds the elements that loading may make for the children of `composite`: a fresh element of a
-// child for each key of its lists of two or more, with which loading makes the child again. An
-// entry that reading might give to another child of the same name counts the largest fresh element
-// of theirs, for each of its keys and at least once.
-void CountLoadedElements(const SHAPE& composite, long long& total) {
-  std::map<std::string_view, std::pair<int, long long>> byName;  // how many, and the largest
-  for (const SHAPE& child : composite.Children) {
-    auto& [sharing, largest] = byName[child.Name];
-    ++sharing;
-    largest = std::max(largest, CountFreshElements(child));
+  // Of the value whose element key or list is under the cursor, which stays there.
+  void CountValue(CPROPERTY& description) {
+    long keys = 0;
+    if (!IsAtKey(Reader, CPROPERTYVALUE::KEYWORDLIST)) {
+      keys = IsAtElements(Reader) ? 1 : 0;
+    } else {
+      InsideKey(Reader, [&] { keys = CountKeys(Reader); });
+    }
+    Add(std::max(keys, 1L) * CountFreshElements(description));
+    CHILD value{description.IsVariable() ? keys : static_cast<long>(description.GetCount())};
+    CountElements(description, value, true);
   }
-  for (const SHAPE& child : composite.Children) {
-    const auto& [sharing, largest] = byName[child.Name];
-    total += (sharing == 1 ? child.ListElements : child.AllElements) * largest;
-    if (total > kMaxDescribedElements) Raise(kErrorOutOfRange);
-    CountLoadedElements(child, total);
+
+ private:
+  // What is known of one child value in the element that is read.
+  struct CHILD {
+    long Count;
+    bool CountKnown = true;
+    bool Null = true;
+  };
+
+  void Add(long long elements) {
+    Total += elements;
+    if (Total > kMaxDescribedElements) Raise(kErrorOutOfRange);
   }
-}
+
+  // Of a fresh element of the description.
+  long long CountFreshElements(CPROPERTY& description) {
+    const auto [known, added] = FreshElements.try_emplace(&description, 1);
+    if (!added) return known->second;
+    long long count = 1;
+    for (const CSHAREPTR<CPROPERTY>& child :
+         CCHILDNAMESSCOPE::Find(description.AsComposite())->Children) {
+      count += CountFreshElements(*child);
+    }
+    return FreshElements[&description] = count;
+  }
+
+  // As CPROPERTYVALUE::ReadElements makes a variable value take a count.
+  void TakeCount(CPROPERTY& description, CHILD& value, long count) {
+    if (!description.IsVariable()) return;
+    if (!value.CountKnown || count != value.Count) Add(count * CountFreshElements(description));
+    value.Count = count;
+    value.CountKnown = true;
+  }
+
+  // Of the element key or list under the cursor, which stays there, as CPROPERTYVALUE::Read reads
+  // them into a null value. Returns whether the value holds data afterwards. `countsKnown` tells
+  // whether the children of its elements still have the counts of fresh ones.
+  bool CountElements(CPROPERTY& description, CHILD& value, bool countsKnown) {
+    bool data = false;
+    const auto countElement = [&](long index) {
+      if (index <= value.Count) data = CountElement(description, countsKnown) || data;
+    };
+    if (!IsAtElements(Reader)) {
+      TakeCount(description, value, 0);
+    } else if (!IsAtKey(Reader, CPROPERTYVALUE::KEYWORDLIST)) {
+      TakeCount(description, value, 1);
+      countElement(1);
+    } else if (!InsideKey(Reader, [&] {
+                 TakeCount(description, value, CountKeys(Reader));
+                 for (long index = 1; !Reader->IsAtEnd(); ++index, Reader->Next()) {
+                   countElement(index);
+                 }
+               })) {
+      TakeCount(description, value, 0);
+    }
+    return data;
+  }
+
+  // Of the element key under the cursor.
+  bool CountElement(CPROPERTY& description, bool countsKnown) {
+    CPROPERTYCOMPOSITE* const composite = description.AsComposite();
+    if (!composite && description.GetType() == PROPERTYTYPEBOOL) return true;
+    bool data = false;
+    InsideKey(Reader, [&] { data = !composite || CountChildren(*composite, countsKnown); });
+    return data;
+  }
+
+  // Of the entries inside a composite element key, as CPROPERTYVALUECOMPOSITE::ReadElement reads
+  // them.
+  bool CountChildren(CPROPERTYCOMPOSITE& description, bool countsKnown) {
+    const auto children = CCHILDNAMESSCOPE::Find(&description);
+    CCHILDPICKER picker(children->Names);
+    std::map<size_t, CHILD> values;  // those that entries went to
+    bool data = false;
+    Reader->Rewind();
+    while (!Reader->IsAtEnd()) {
+      const std::optional<size_t> position = picker.Pick(ReadNameEntry(Reader), [&](size_t child) {
+        const auto value = values.find(child);
+        return value == values.end() || value->second.Null;
+      });
+      if (!position) {
+        SkipEntries(Reader);
+        continue;
+      }
+      CPROPERTY& child = *children->Children[*position];
+      const auto [value, fresh] =
+          values.try_emplace(*position, CHILD{static_cast<long>(child.GetCount()), countsKnown});
+      // A child read again after it stayed null may have changed the counts of its own children.
+      SkipNameEntry(Reader);
+      value->second.Null = !CountElements(child, value->second, countsKnown && fresh);
+      SkipElements(Reader);
+      data = data || !value->second.Null;
+    }
+    return data;
+  }
+
+  CKEYREADER* Reader;
+  long long Total = 0;
+  std::map<const CPROPERTY*, long long> FreshElements;
+};
 
 CSHAREPTR<CPROPERTY> Describe(const SHAPE& shape, WORD id) {
   if (!shape.Type) return {};
@@ -215,11 +296,12 @@ CSHAREPTR<CPROPERTY> CreatePropertyFromKeys(CKEYREADER* reader, WORD id) {
     SHAPE shape(ReadNameEntry(reader));
     SkipNameEntry(reader);
     GatherElements(reader, shape, {});
-
-    long long elements = shape.AllElements * CountFreshElements(shape);
-    if (elements > kMaxDescribedElements) Raise(kErrorOutOfRange);
-    CountLoadedElements(shape, elements);
-    return Describe(shape, id);
+    CSHAREPTR<CPROPERTY> property = Describe(shape, id);
+    if (property) {
+      const CCHILDNAMESSCOPE names;
+      CLOADCOUNT(reader).CountValue(*property);
+    }
+    return property;
   });
 }
 

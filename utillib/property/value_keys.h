@@ -55,18 +55,22 @@ QzCore::CSHAREPTR<CPROPERTYVALUE>& CreateValueFromKeys(QzCore::CSHAREPTR<CPROPER
 // element key or list. Integers become longs and children get the ids 0, 1, 2... A list is
 // variable, and so is everything inside a list of composites. A composite has the children that
 // reading needs for the entries of any one of its elements, gathered from every element of every
-// list around it, in the order in which they first appear. Each takes the type of the first of its
-// element keys that names one; a child without any is left out.
+// list around it, in the order in which they first appear: in each element, an entry goes to the
+// child that reading gives it (see CPROPERTYVALUECOMPOSITE::FindChildForRead), taking every child
+// that an entry went to before for one that holds data, and to a new child of its name when none
+// is left. Each takes the type of the first of its element keys that names one; a child without
+// any is left out.
 //
 // Raises kErrorOutOfRange for composites nested beyond kMaxCompositeDepth, and, before it makes
-// anything, for keys whose loading would make more than kMaxDescribedElements elements, counted
-// this way. A fresh element of a description counts 1, and that of a composite also a fresh
-// element of each child. The value counts a fresh element for each of its element keys (at least
-// one), and so does a child for each key of a list of two or more, since loading makes the child
-// again with that many. Where reading might give an entry to any of several children of one name,
-// the entry counts the largest of their fresh elements, for each of its keys and at least once.
-// So a list of 250,000 integers passes, and so do 22,727 records of 10 named integers, which count
-// 11 each.
+// any value, for keys whose loading into a value of the description would make more than
+// kMaxDescribedElements elements, counted this way. A fresh element of a description counts 1, and
+// that of a composite also a fresh element of each child. The value counts a fresh element for
+// each of its element keys (at least one). A child that reading gives a count other than the one it
+// has counts a fresh element for each key, since loading makes it again with that many. The count
+// walks the keys as reading does, giving each entry to the same child: an entry goes on to the
+// next child of its name only when the one before holds data, and a child that takes a second
+// entry may have any count below it. So a list of 250,000 integers passes, and so do 22,727 records
+// of 10 named integers, which count 11 each.
 QzCore::CSHAREPTR<CPROPERTY> CreatePropertyFromKeys(QzCore::CKEYREADER* reader, WORD id);
 // A value of that description, loaded from them; or null.
 QzCore::CSHAREPTR<CPROPERTYVALUE> CreateValueFromEntries(QzCore::CKEYREADER* reader);

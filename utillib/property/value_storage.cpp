@@ -1,5 +1,6 @@
 // How each class of value writes and reads its keys. value_keys.h shows the layout.
 #include "utillib/macro/string_formater.h"
+#include "utillib/property/child_names.h"
 #include "utillib/property/composite_value.h"
 #include "utillib/property/key_cursor.h"
 #include "utillib/property/typed_values.h"
@@ -31,14 +32,6 @@ void ReadInteger(CKEYREADER* reader, CPROPERTYVALUE* value, long index) {
     reader->ReadLong(0, &number);
     value->SetElement(static_cast<INTEGER>(number), index);
   });
-}
-
-// Of the current level, which is then rewound.
-long CountKeys(CKEYREADER* reader) {
-  long count = 0;
-  for (; !reader->IsAtEnd(); reader->Next()) ++count;
-  reader->Rewind();
-  return count;
 }
 
 }  // namespace
@@ -97,6 +90,7 @@ bool CPROPERTYVALUE::WriteEntries(CKEYWRITER* writer, bool afterNameEntry) {
 
 void CPROPERTYVALUE::Read(CKEYREADER* reader) {
   RaisingOutOfMemory([&] {
+    const CCHILDNAMESSCOPE names;
     SkipNameEntry(reader);
     if (!IsAtElements(reader)) {
       ReadElements(reader, 0);
@@ -203,10 +197,13 @@ void CPROPERTYVALUECOMPOSITE::WriteElement(CKEYWRITER* writer, long index) {
 
 void CPROPERTYVALUECOMPOSITE::ReadElement(CKEYREADER* reader, long index) {
   InsideKey(reader, [&] {
+    const auto children = CCHILDNAMESSCOPE::Find(GetProperty()->AsComposite());
+    CCHILDPICKER picker(children->Names);
     reader->Rewind();
     while (!reader->IsAtEnd()) {
       // Held, because an observer may have the children replaced while one is being read.
-      if (const CSHAREPTR<CPROPERTYVALUE> child = FindChildForRead(ReadNameEntry(reader), index)) {
+      if (const CSHAREPTR<CPROPERTYVALUE> child =
+              FindChildForRead(picker, *children, ReadNameEntry(reader), index)) {
         child->Load(reader);
       } else {
         SkipEntries(reader);

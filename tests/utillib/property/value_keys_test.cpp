@@ -1,5 +1,6 @@
 #include "utillib/property/value_keys.h"
 
+#include <chrono>
 #include <functional>
 
 #include "tests/support/descriptions.h"
@@ -143,6 +144,8 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "what is saved comes back, also where elements 
 TEST_CASE_FIXTURE(CWITHKEYWORDS, "reading takes what fits and ends after the value's entries") {
   const FIELD record = Record("R", 1, {Number("A"), Number("B"), Number("A"), Number("")});
   const FIELD unnamedAfterEmpty = Record("R", 1, {Number("A", kVariable), Number("")});
+  const FIELD caseTwins = Record("R", 1, {Number("b"), Number("B")});
+  const FIELD caseBlind = Record("R", 1, {Number("Ab"), Number("AB"), Number("\xC9t\xE9")});
   const struct {
     FIELD field;
     std::string keys;
@@ -162,6 +165,12 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "reading takes what fits and ends after the val
       {record, "composite{name=X integer=1 name=Y name=B integer=2 integer=3}", "{0;2;0;3}"},
       {record, "composite{name integer=1 integer=2}", "{0;0;0;1}"},
       {record, "composite", "{0;0;0;0}"},
+      // A name that a child has exactly goes to that child only, and one that none has to the
+      // first that matches it in any case, as the locale compares letters.
+      {caseTwins, "composite{name=B integer=1 name=b integer=2}", "{2;1}"},
+      {caseTwins, "composite{name=B integer=1 name=B integer=2}", "{0;1}"},
+      {caseBlind, "composite{name=ab integer=1 name=AB integer=2 name=ab integer=3}", "{1;2;0}"},
+      {caseBlind, "composite{name=\xE9T\xC9 integer=1 name=a integer=2}", "{0;0;1}"},
       // Without the empty name entry, the element is taken for the named value's.
       {unnamedAfterEmpty, "composite{name=A integer=9}", "{9;0}"},
       {unnamedAfterEmpty, "composite{name=A name= integer=9}", "{[];9}"},
@@ -265,9 +274,13 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "keys that would make too many elements are ref
       {"list{" + Repeated(kMost / 11, row) + "}", 0},
       {"list{" + row + Repeated(kMost / 11, "composite") + "}", kErrorOutOfRange},
       // The second entry is read into the first child, which is still null.
-      {"list{composite{name=A composite{" + Repeated(1000, "integer") + "} name=a list{" +
+      {"list{composite{name=A composite{" + Repeated(1000, "integer") + "} name=A list{" +
            Repeated(1000, "integer") + "}}}",
        kErrorOutOfRange},
+      // A name in another case has a child of its own.
+      {"list{composite{name=A composite{" + Repeated(1000, "integer") + "} name=a list{" +
+           Repeated(1000, "integer") + "}}}",
+       0},
   };
   for (const auto& c : cases) {
     CAPTURE(c.keys.size());
@@ -277,6 +290,98 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "keys that would make too many elements are ref
     CHECK(store.GetDepth() == 0);
     CHECK(value.IsNull() == (c.code != 0));
   }
+}
+
+// Two entries of one name. The first describes a composite of `width` children, but its keys hold
+// no content, so that reading gives the second, of `count` composites, to the same child.
+std::string SameNamePair(long width, long count) {
+  std::string wide;
+  for (long i = 0; i < width; ++i) wide += "name=c" + std::to_string(i) + " integer ";
+  return "name=A composite{name=X list{composite{" + wide +
+         "} composite}} name=A composite{name=X " + "list{" + Repeated(count, "composite") + "}}";
+}
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "entries of one name are counted in the child that reads them") {
+  const struct {
+    const char* before;
+    const char* after;
+  } levels[] = {
+      {"composite{", "}"},
+      {"composite{name=R composite{", "}}"},
+      {"list{composite{", "} composite}"},
+      {"list{composite{name=R list{composite{", "} composite}} composite}"},
+  };
+  const struct {
+    long width;
+    long count;
+    short code;
+  } sizes[] = {{1000, 1000, kErrorOutOfRange}, {100, 1000, 0}, {1000, 100, 0}};
+  for (const auto& level : levels) {
+    for (const auto& size : sizes) {
+      const std::string keys = level.before + SameNamePair(size.width, size.count) + level.after;
+      CAPTURE(std::string(level.before));
+      CAPTURE(size.width);
+      CMEMORYKEYSTORE store("value{" + keys + "}");
+      CSHAREPTR<CPROPERTYVALUE> value;
+      CHECK(RaisedCode([&] { CreateValueFromKeys(&store, value); }) == size.code);
+      CHECK(store.GetDepth() == 0);
+    }
+  }
+  // Where the first child is not null, the second entry has a child of its own.
+  CMEMORYKEYSTORE filled("value{composite{name=A composite{name=X list{composite{" +
+                         Repeated(1000, "name=c integer=1") + "} composite}} name=A composite{" +
+                         "name=X list{" + Repeated(1000, "composite") + "}}}}");
+  CSHAREPTR<CPROPERTYVALUE> value;
+  CHECK(RaisedCode([&] { CreateValueFromKeys(&filled, value); }) == 0);
+}
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "children whose names differ in case keep their own data") {
+  const auto pair = NewValue(Record("R", 1, {Number("b"), Number("B")}));
+  Child(pair, "b")->SetElement(101L, 1);
+  Child(pair, "B")->SetElement(111L, 1);
+  const auto rows =
+      NewValue(Record("Rows", kVariable, {Number("Total"), Number("total", kVariable)}));
+  rows->SetCount(2);
+  for (long row = 1; row <= 2; ++row) {
+    Child(rows, "Total", row)->SetElement(row * 100 + 1, 1);
+    Child(rows, "total", row)->SetCount(2);
+    Child(rows, "total", row)->SetElement(row * 100 + 11, 1);
+    Child(rows, "total", row)->SetElement(row * 100 + 12, 2);
+  }
+  const struct {
+    CPROPERTYVALUE* value;
+    std::string text;
+    std::string secondName;
+  } cases[] = {{pair, "{101;111}", "B"}, {rows, "[{101;[111,112]},{201;[211,212]}]", "total"}};
+  for (const auto& c : cases) {
+    REQUIRE(c.value->GetText() == c.text);
+    CMEMORYKEYSTORE store(Saved(c.value));
+    CHECK(LoadValue(c.value->GetProperty()->CreateValue(), store.Reader())->GetText() == c.text);
+    CSHAREPTR<CPROPERTYVALUE> rebuilt;
+    REQUIRE_FALSE(CreateValueFromKeys(rebuilt, store.Reader()).IsNull());
+    CHECK(rebuilt->GetText() == c.text);
+    CHECK(rebuilt->GetProperty()->GetChild(1)->GetName() == c.secondName);
+  }
+}
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "a composite of many children is read in good time") {
+  constexpr long kChildren = 20'000;
+  std::string keys = "value{composite{";
+  for (long i = 0; i < kChildren; ++i) {
+    if (i > 0) keys += ' ';
+    keys += "name=n" + std::to_string(i) + " integer=" + std::to_string(i);
+  }
+  keys += "}}";
+  CMEMORYKEYSTORE store(keys);
+  const auto start = std::chrono::steady_clock::now();
+  CSHAREPTR<CPROPERTYVALUE> value;
+  REQUIRE_FALSE(CreateValueFromKeys(value, store.Reader()).IsNull());
+  const auto loaded = value->GetProperty()->CreateValue();
+  LoadValue(&store, loaded);
+  // A scan of the children for every entry takes minutes here.
+  CHECK(std::chrono::steady_clock::now() - start < std::chrono::seconds(10));
+  CHECK(Child(loaded, "n19999")->GetText() == "19999");
+  CHECK(Saved(loaded) == keys);
 }
 
 TEST_CASE_FIXTURE(CWITHKEYWORDS,

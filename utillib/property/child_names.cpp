@@ -1,0 +1,91 @@
+#include "utillib/property/child_names.h"
+
+#include <utility>
+
+namespace QzWUtil {
+
+using namespace QzCore;
+
+namespace {
+
+// Equal for two names exactly when the user's locale takes them for equal in any case; empty when
+// the platform makes none.
+std::string GetCaseBlindSortKey(const std::string& name) {
+  constexpr DWORD kFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
+  const int length = static_cast<int>(name.size());
+  std::string key(LCMapStringA(LOCALE_USER_DEFAULT, kFlags, name.data(), length, nullptr, 0), '\0');
+  if (!key.empty()) {
+    key.resize(LCMapStringA(LOCALE_USER_DEFAULT, kFlags, name.data(), length, key.data(),
+                            static_cast<int>(key.size())));
+  }
+  return key;
+}
+
+}  // namespace
+
+void CCHILDNAMES::Add(std::string_view name) {
+  const auto group = Exact.try_emplace(std::string(name)).first;
+  Names.push_back(group->first);
+  group->second.push_back(Names.size() - 1);
+}
+
+const std::vector<size_t>* CCHILDNAMES::FindGroup(std::string_view name) const {
+  if (const auto exact = Exact.find(name); exact != Exact.end()) return &exact->second;
+  // The empty name matches only itself.
+  if (name.empty()) return nullptr;
+
+  for (; SortedCount < Names.size(); ++SortedCount) {
+    std::string key = GetCaseBlindSortKey(Names[SortedCount]);
+    if (!key.empty()) BySortKey.try_emplace(std::move(key), SortedCount);
+  }
+  const std::string wanted(name);
+  const auto first = BySortKey.find(GetCaseBlindSortKey(wanted));
+  if (first == BySortKey.end()) return nullptr;
+  const std::string& firstName = Names[first->second];
+  if (lstrcmpiA(firstName.c_str(), wanted.c_str()) != 0) return nullptr;
+  return &Exact.find(firstName)->second;
+}
+
+COMPOSITECHILDREN::COMPOSITECHILDREN(CPROPERTYCOMPOSITE* description) {
+  if (!description) return;
+  for (CPROPERTYCOMPOSITE::CINTERNALITERATOR it(description); !it.IsDone(); ++it) {
+    Children.emplace_back(it.GetCurrent());
+    Names.Add(it->GetName());
+  }
+}
+
+struct CCHILDNAMESSCOPE::CACHE {
+  std::map<CPROPERTYCOMPOSITE*,
+           std::pair<CSHAREPTR<CPROPERTYCOMPOSITE>, std::shared_ptr<const COMPOSITECHILDREN>>>
+      ByDescription;
+};
+
+namespace {
+
+thread_local CCHILDNAMESSCOPE* tOutermostScope = nullptr;
+
+}  // namespace
+
+CCHILDNAMESSCOPE::CCHILDNAMESSCOPE() {
+  if (tOutermostScope) return;
+  Cache = std::make_unique<CACHE>();
+  tOutermostScope = this;
+}
+
+CCHILDNAMESSCOPE::~CCHILDNAMESSCOPE() {
+  if (tOutermostScope == this) tOutermostScope = nullptr;
+}
+
+std::shared_ptr<const COMPOSITECHILDREN> CCHILDNAMESSCOPE::Find(CPROPERTYCOMPOSITE* description) {
+  if (!tOutermostScope || !description) {
+    return std::make_shared<const COMPOSITECHILDREN>(description);
+  }
+  auto& [holder, children] = tOutermostScope->Cache->ByDescription[description];
+  if (!children) {
+    children = std::make_shared<const COMPOSITECHILDREN>(description);
+    holder = description;
+  }
+  return children;
+}
+
+}  // namespace QzWUtil
