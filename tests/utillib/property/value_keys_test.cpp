@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <functional>
+#include <random>
+#include <set>
 
 #include "tests/support/descriptions.h"
 #include "tests/support/memory_key_store.h"
@@ -420,6 +422,165 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS,
       break;
     }
   }
+}
+
+namespace {
+
+// Random descriptions and values, from few names, so that children share names or differ in case
+// only.
+class CRANDOMVALUES {
+ public:
+  explicit CRANDOMVALUES(unsigned seed) : Random(seed) {}
+
+  FIELD Describe(int depth) {
+    static constexpr const char* kNames[] = {"a", "A", "b", "", "Qty", "qty"};
+    static constexpr long kCounts[] = {0, 1, 1, 2, 3, kVariable, kVariable};
+    static constexpr PROPERTYTYPE kTypes[] = {PROPERTYTYPESHORT,  PROPERTYTYPELONG,
+                                              PROPERTYTYPEDATE,   PROPERTYTYPESTRING,
+                                              PROPERTYTYPEDOUBLE, PROPERTYTYPEBOOL};
+    const char* const name = Pick(kNames);
+    const long count = depth == 0 ? Pick(kCounts) : kCounts[1 + Below(6)];
+    if (depth < 3 && (depth == 0 || Below(3) == 0)) {
+      std::vector<FIELD> children(1 + Below(4));
+      for (FIELD& child : children) child = Describe(depth + 1);
+      return Record(name, count, std::move(children));
+    }
+    return Field(name, Pick(kTypes), count);
+  }
+
+  void Fill(CPROPERTYVALUE* value) {
+    if (value->GetProperty()->IsVariable()) value->SetCount(Below(4));
+    for (long index = 1; index <= value->GetCount(); ++index) {
+      const long number = static_cast<long>(Below(2000)) - 1000;
+      switch (value->GetProperty()->GetType()) {
+        case PROPERTYTYPESHORT: value->SetElement(static_cast<short>(number), index); break;
+        case PROPERTYTYPELONG: value->SetElement(number * 1000, index); break;
+        case PROPERTYTYPEDATE:
+          value->SetElement(CDATE(1 + Below(28), 1 + Below(12), 1990 + Below(40)), index);
+          break;
+        case PROPERTYTYPESTRING: value->SetElement("t" + std::to_string(number), index); break;
+        case PROPERTYTYPEDOUBLE: value->SetElement(number / 8.0, index); break;
+        case PROPERTYTYPEBOOL: value->SetElement<int>(number & 1, index); break;
+        default:
+          for (CPROPERTYVALUECOMPOSITE::CINTERNALITERATOR it(&Composite(value), index);
+               !it.IsDone(); ++it) {
+            Fill(it.GetCurrent());
+          }
+      }
+    }
+  }
+
+ private:
+  unsigned Below(unsigned limit) {
+    return std::uniform_int_distribution<unsigned>(0, limit - 1)(Random);
+  }
+  template <class T, size_t N>
+  T Pick(const T (&items)[N]) {
+    return items[Below(N)];
+  }
+
+  std::mt19937 Random;
+};
+
+template <class VISIT>
+void ForEachElementChildren(const CPROPERTYVALUE* value, const VISIT& visit) {
+  const auto* const composite = dynamic_cast<const CPROPERTYVALUECOMPOSITE*>(value);
+  if (!composite) return;
+  for (long index = 1; index <= value->GetCount(); ++index) {
+    std::vector<const CPROPERTYVALUE*> children;
+    for (CPROPERTYVALUECOMPOSITE::CINTERNALCONSTITERATOR it(composite, index); !it.IsDone(); ++it) {
+      children.push_back(it.GetCurrent());
+    }
+    visit(children);
+  }
+}
+
+// Whether reading leaves it null: it has no element, or is a composite of such children only.
+bool ReadsAsNull(const CPROPERTYVALUE* value) {
+  if (value->GetCount() == 0) return true;
+  if (value->GetProperty()->GetType() != PROPERTYTYPECOMPOSITE) return false;
+  bool null = true;
+  ForEachElementChildren(value, [&](const auto& children) {
+    for (const CPROPERTYVALUE* child : children) null = null && ReadsAsNull(child);
+  });
+  return null;
+}
+
+// The keys cannot tell where the data of a child that is read as null ends, when another child of
+// its name follows: reading gives the next entry of the name to it.
+bool HasNullBeforeItsName(const CPROPERTYVALUE* value) {
+  bool found = false;
+  ForEachElementChildren(value, [&](const auto& children) {
+    for (auto it = children.begin(); it != children.end(); ++it) {
+      const std::string_view name = (*it)->GetProperty()->GetName();
+      found = found || HasNullBeforeItsName(*it) ||
+              (ReadsAsNull(*it) && std::any_of(it + 1, children.end(), [&](const auto* later) {
+                 return later->GetProperty()->GetName() == name;
+               }));
+    }
+  });
+  return found;
+}
+
+// The descriptions that have an element somewhere: the others leave no type in the keys.
+void CollectTyped(const CPROPERTYVALUE* value, std::set<const CPROPERTY*>& typed) {
+  if (value->GetCount() > 0) typed.insert(value->GetProperty());
+  ForEachElementChildren(value, [&](const auto& children) {
+    for (const CPROPERTYVALUE* child : children) CollectTyped(child, typed);
+  });
+}
+
+// The text of a value built again from the keys: children without a type are left out.
+std::string RebuiltText(const CPROPERTYVALUE* value, const std::set<const CPROPERTY*>& typed) {
+  if (value->GetProperty()->GetType() != PROPERTYTYPECOMPOSITE) return value->GetText();
+  std::vector<std::string> elements;
+  ForEachElementChildren(value, [&](const auto& children) {
+    std::string text = "{";
+    for (const CPROPERTYVALUE* child : children) {
+      if (!typed.contains(child->GetProperty())) continue;
+      if (text.size() > 1) text += ';';
+      text += RebuiltText(child, typed);
+    }
+    elements.push_back(text + '}');
+  });
+  if (elements.size() == 1) return elements[0];
+  std::string text = "[";
+  for (const std::string& element : elements) text += (text.size() > 1 ? "," : "") + element;
+  return text + ']';
+}
+
+}  // namespace
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "random values come back as they were saved") {
+  CRANDOMVALUES random(20240601);
+  int tested = 0;
+  for (int round = 0; round < 600; ++round) {
+    const FIELD field = random.Describe(0);
+    const auto value = NewValue(field);
+    random.Fill(value);
+    if (HasNullBeforeItsName(value)) continue;
+    ++tested;
+    const std::string keys = Saved(value);
+    CAPTURE(keys);
+
+    CMEMORYKEYSTORE store(keys);
+    const auto loaded = NewValue(field);
+    LoadValue(&store, loaded);
+    CHECK(loaded->GetText() == value->GetText());
+    CHECK(Saved(loaded) == keys);
+
+    CSHAREPTR<CPROPERTYVALUE> rebuilt;
+    CreateValueFromKeys(&store, rebuilt);
+    std::set<const CPROPERTY*> typed;
+    CollectTyped(value, typed);
+    if (value->GetCount() == 0) {
+      CHECK(rebuilt.IsNull());
+    } else {
+      REQUIRE_FALSE(rebuilt.IsNull());
+      CHECK(rebuilt->GetText() == RebuiltText(value, typed));
+    }
+  }
+  CHECK(tested > 400);
 }
 
 TEST_CASE_FIXTURE(CWITHKEYWORDS, "seeking steps over whole values, also those without elements") {
