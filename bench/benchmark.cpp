@@ -1,4 +1,4 @@
-// Times six kinds of work, each beside a reference in this process, and prints the ratios. It
+// Times seven kinds of work, each beside a reference in this process, and prints the ratios. It
 // writes its record files into the current folder.
 
 #include <algorithm>
@@ -13,9 +13,12 @@
 #include "corelib/time/date.h"
 #include "examples/setup_library.h"
 #include "setupmodule/records/record_file.h"
+#include "tests/support/memory_key_store.h"
 #include "utillib/format/mask_format.h"
 #include "utillib/macro/macro_parser.h"
 #include "utillib/macro/string_formater.h"
+#include "utillib/property/composite_value.h"
+#include "utillib/property/value_keys.h"
 #include "utillib/property/value_set.h"
 
 namespace {
@@ -283,6 +286,33 @@ void CompareMacroLookups() {
   Compare(
       "ten times as many properties", 15, 1, [&](int) { most.Expand(); },
       [&](int) { tenth.Expand(); });
+// A value key of one composite of distinct names, each child holding its id. Children have 16-bit
+// ids, so that a composite has at most 65,536.
+std::string CompositeKeys(long children) {
+  std::string keys = "value{composite{";
+  for (long i = 0; i < children; ++i) {
+    keys += "name=n" + std::to_string(i) + " integer=" + std::to_string(i) + ' ';
+  }
+  return keys + "}}";
+}
+
+void CompareKeyTexts() {
+  QzCore::CRESOURCEMANAGER::GetInstance()->AddModule(GetModuleHandleA(nullptr));
+  const auto reading = [](long children) {
+    const auto store = std::make_shared<CMEMORYKEYSTORE>(CompositeKeys(children));
+    const auto read = [store] {
+      QzCore::CSHAREPTR<QzWUtil::CPROPERTYVALUE> value;
+      QzWUtil::CreateValueFromKeys(store->Reader(), value);
+      return value;
+    };
+    const auto value = read();
+    const auto* const composite = dynamic_cast<QzWUtil::CPROPERTYVALUECOMPOSITE*>(value.Get());
+    const auto last = static_cast<short>(children - 1);
+    Expect(composite && composite->GetChildById(last)->GetText() == std::to_string(children - 1),
+           "reading keys");
+    return [read](int) { read(); };
+  };
+  Compare("ten times as many children", 15, 1, reading(60'000), reading(6'000));
 }
 
 }  // namespace
@@ -296,4 +326,5 @@ int main() {
   CompareMacros();
   CompareLoading();
   CompareMacroLookups();
+  CompareKeyTexts();
 }
