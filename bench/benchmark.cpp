@@ -286,6 +286,8 @@ void CompareMacroLookups() {
   Compare(
       "ten times as many properties", 15, 1, [&](int) { most.Expand(); },
       [&](int) { tenth.Expand(); });
+}
+
 // A value key of one composite of distinct names, each child holding its id. Children have 16-bit
 // ids, so that a composite has at most 65,536.
 std::string CompositeKeys(long children) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <span>
 
+#include "corelib/platform/thread_storage.h"
 #include "corelib/platform/windows.h"
 
 // A label in the section of the unwind tables. The section's name would not do to find it: the
@@ -28,8 +29,6 @@ extern "C" {
 extern const BYTE QzCoreStaticRuntimeCheck[];
 extern const BYTE QzCoreUnwindTablesMark[];
 extern const BYTE __ImageBase[];
-extern const IMAGE_TLS_DIRECTORY _tls_used;
-extern DWORD _tls_index;
 void __register_frame_info(const void* tables, void* registration);
 void* __deregister_frame_info(const void* tables);
 }
@@ -92,17 +91,8 @@ struct UNWINDLOG {
   unsigned int Count;
 };
 
-[[gnu::section(".tls$QZ")]] EXCEPTIONSTATE exceptionStateTemplate = {};
-[[gnu::section(".tls$QZ")]] UNWINDLOG unwindLogTemplate = {};
-
-// The calling thread's copy of a variable of this module's thread storage.
-template <class VARIABLE>
-VARIABLE& ThreadCopy(VARIABLE& variable) noexcept {
-  BYTE** threadBlocks;
-  asm("movl %%fs:0x2C, %0" : "=r"(threadBlocks));
-  const DWORD offset = reinterpret_cast<DWORD>(&variable) - _tls_used.StartAddressOfRawData;
-  return *reinterpret_cast<VARIABLE*>(threadBlocks[_tls_index] + offset);
-}
+QZ_THREAD_STORAGE EXCEPTIONSTATE exceptionStateTemplate = {};
+QZ_THREAD_STORAGE UNWINDLOG unwindLogTemplate = {};
 
 // Rethrows too: once the handler that rethrows one has ended, the exception is on no other list.
 void NoteThrown(_Unwind_Exception* exception) {

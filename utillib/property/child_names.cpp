@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "corelib/platform/structured_exception.h"
+#include "corelib/platform/thread_storage.h"
+
 namespace QzWUtil {
 
 using namespace QzCore;
@@ -62,25 +65,29 @@ struct CCHILDNAMESSCOPE::CACHE {
 
 namespace {
 
-thread_local CCHILDNAMESSCOPE* tOutermostScope = nullptr;
+// The cache of the outermost Run on this thread, or null.
+QZ_THREAD_STORAGE void* outermostCacheTemplate = nullptr;
 
 }  // namespace
 
-CCHILDNAMESSCOPE::CCHILDNAMESSCOPE() {
-  if (tOutermostScope) return;
-  Cache = std::make_unique<CACHE>();
-  tOutermostScope = this;
-}
+void CCHILDNAMESSCOPE::Run(CACTIONREF body) {
+  void*& outermost = ThreadCopy(outermostCacheTemplate);
+  if (outermost) return body();
 
-CCHILDNAMESSCOPE::~CCHILDNAMESSCOPE() {
-  if (tOutermostScope == this) tOutermostScope = nullptr;
+  auto cache = std::make_unique<CACHE>();
+  outermost = cache.get();
+  // A fault in `body` would skip the destructors of this frame, and leave the thread with a cache
+  // that is gone.
+  TryFinally(body, [&] {
+    outermost = nullptr;
+    cache.reset();
+  });
 }
 
 std::shared_ptr<const COMPOSITECHILDREN> CCHILDNAMESSCOPE::Find(CPROPERTYCOMPOSITE* description) {
-  if (!tOutermostScope || !description) {
-    return std::make_shared<const COMPOSITECHILDREN>(description);
-  }
-  auto& [holder, children] = tOutermostScope->Cache->ByDescription[description];
+  auto* const cache = static_cast<CACHE*>(ThreadCopy(outermostCacheTemplate));
+  if (!cache || !description) return std::make_shared<const COMPOSITECHILDREN>(description);
+  auto& [holder, children] = cache->ByDescription[description];
   if (!children) {
     children = std::make_shared<const COMPOSITECHILDREN>(description);
     holder = description;

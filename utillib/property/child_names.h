@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "corelib/object/share_ptr.h"
+#include "corelib/platform/action_ref.h"
 #include "utillib/property/property.h"
 
 namespace QzWUtil {
@@ -75,23 +76,20 @@ struct COMPOSITECHILDREN {
   CCHILDNAMES Names;
 };
 
-// While the outermost scope of this class lives on a thread, Find gives the same children for a
+// While the outermost of these runs `body` on a thread, Find gives the same children for a
 // description each time, so that reading many elements of one composite indexes its children once.
-// Reading a value opens one. A description that changes while it lives keeps the index it had; a
-// child that it no longer has is not found in the values.
+// Reading a value runs in one. A description that changes meanwhile keeps the index it had; a child
+// that it no longer has is not found in the values. However `body` ends (a return, a C++ exception,
+// a structured exception), the indexes are given back and Find makes fresh ones again.
 class CCHILDNAMESSCOPE {
  public:
-  CCHILDNAMESSCOPE();
-  CCHILDNAMESSCOPE(const CCHILDNAMESSCOPE&) = delete;
-  CCHILDNAMESSCOPE& operator=(const CCHILDNAMESSCOPE&) = delete;
-  ~CCHILDNAMESSCOPE();
+  static void Run(QzCore::CACTIONREF body);
 
-  // Fresh ones when no scope lives. `description` may be null: no children.
+  // Fresh ones outside Run. `description` may be null: no children.
   static std::shared_ptr<const COMPOSITECHILDREN> Find(CPROPERTYCOMPOSITE* description);
 
  private:
   struct CACHE;
-  std::unique_ptr<CACHE> Cache;  // of the outermost scope only
 };
 
 }  // namespace QzWUtil

@@ -297,10 +297,7 @@ CSHAREPTR<CPROPERTY> CreatePropertyFromKeys(CKEYREADER* reader, WORD id) {
     SkipNameEntry(reader);
     GatherElements(reader, shape, {});
     CSHAREPTR<CPROPERTY> property = Describe(shape, id);
-    if (property) {
-      const CCHILDNAMESSCOPE names;
-      CLOADCOUNT(reader).CountValue(*property);
-    }
+    if (property) CCHILDNAMESSCOPE::Run([&] { CLOADCOUNT(reader).CountValue(*property); });
     return property;
   });
 }

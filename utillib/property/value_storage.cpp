@@ -90,19 +90,20 @@ bool CPROPERTYVALUE::WriteEntries(CKEYWRITER* writer, bool afterNameEntry) {
 
 void CPROPERTYVALUE::Read(CKEYREADER* reader) {
   RaisingOutOfMemory([&] {
-    const CCHILDNAMESSCOPE names;
-    SkipNameEntry(reader);
-    if (!IsAtElements(reader)) {
-      ReadElements(reader, 0);
-    } else if (!IsAtKey(reader, KEYWORDLIST)) {
-      ReadElements(reader, 1);
-    } else {
-      // A list that cannot be entered holds no element.
-      if (!InsideKey(reader, [&] { ReadElements(reader, CountKeys(reader)); })) {
+    CCHILDNAMESSCOPE::Run([&] {
+      SkipNameEntry(reader);
+      if (!IsAtElements(reader)) {
         ReadElements(reader, 0);
+      } else if (!IsAtKey(reader, KEYWORDLIST)) {
+        ReadElements(reader, 1);
+      } else {
+        // A list that cannot be entered holds no element.
+        if (!InsideKey(reader, [&] { ReadElements(reader, CountKeys(reader)); })) {
+          ReadElements(reader, 0);
+        }
+        reader->Next();
       }
-      reader->Next();
-    }
+    });
   });
 }
 

@@ -5,7 +5,9 @@
 #include <random>
 #include <set>
 
+#include "corelib/failure/guard.h"
 #include "tests/support/descriptions.h"
+#include "tests/support/faults.h"
 #include "tests/support/memory_key_store.h"
 #include "tests/support/registered_module.h"
 #include "tests/support/scarce_memory.h"
@@ -363,6 +365,33 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "children whose names differ in case keep their
     REQUIRE_FALSE(CreateValueFromKeys(rebuilt, store.Reader()).IsNull());
     CHECK(rebuilt->GetText() == c.text);
     CHECK(rebuilt->GetProperty()->GetChild(1)->GetName() == c.secondName);
+  }
+}
+
+// Faults at its first number, as a key store of the host's may.
+class CFAULTINGSTORE : public CMEMORYKEYSTORE {
+ public:
+  using CMEMORYKEYSTORE::CMEMORYKEYSTORE;
+  void ReadLong(DWORD selector, long* number) override {
+    if (Faults) FaultInOwnCode();
+    CMEMORYKEYSTORE::ReadLong(selector, number);
+  }
+  bool Faults = true;
+};
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "reading goes on as before after a fault cut one short") {
+  const auto value = NewValue(Record("R", 1, {Number("a"), Number("b")}));
+  Child(value, "a")->SetElement(1L, 1);
+  Child(value, "b")->SetElement(2L, 1);
+  const std::string keys = Saved(value);
+  for (int round = 0; round < 3; ++round) {
+    CFAULTINGSTORE faulting(keys);
+    CHECK(
+        Guard([&] { LoadValue(value->GetProperty()->CreateValue(), faulting.Reader()); }).Failed());
+    // Another description at each round, which an index left behind by the fault would not know.
+    const auto other = NewValue(Record("S", 1, {Number("c"), Number("a")}));
+    CMEMORYKEYSTORE store("value{composite{name=a integer=7 name=c integer=8}}");
+    CHECK(LoadValue(other->GetProperty()->CreateValue(), store.Reader())->GetText() == "{8;7}");
   }
 }
 
