@@ -34,7 +34,9 @@ CPROPERTY::CPROPERTY(WORD id, PROPERTYTYPE type, const char* name, DWORD count, 
 CPROPERTY::~CPROPERTY() = default;
 
 void CPROPERTY::SetName(const char* name) {
-  Name = TextOrEmpty(name);
+  const std::string_view text = TextOrEmpty(name);
+  if (Name == text) return;
+  Name = text;
   ++renames;
 }
 
@@ -103,6 +105,7 @@ CPROPERTY* CPROPERTYMAP::Find(std::string_view name) const {
 
 CPROPERTY* CPROPERTYMAP::Walk(const char* name) const {
   for (const auto& [id, property] : Entries) {
+    ++Walked;
     if (lstrcmpiA(property->GetName(), name) == 0) return property;
   }
   return nullptr;
@@ -114,9 +117,10 @@ bool CPROPERTYMAP::IsIndexed() const { return Indexed && IndexedState == Current
 
 bool CPROPERTYMAP::BuildIndex() const {
   DropIndex();
-  // Building takes about as many comparisons as that many walks. So where names change between
-  // lookups, these cost no more than walks would.
-  if (++Walks < std::bit_width(Entries.size())) return false;
+  // Building takes about as many comparisons as that many whole walks. Only once the walks since
+  // the last one have compared as many names is it built again, so that where names or the locale
+  // change between lookups, they cost at most two or three times what walks alone would.
+  if (Walked < Entries.size() * std::bit_width(Entries.size())) return false;
   const NAMESTATE state = CurrentNameState();
   try {
     for (const auto& [id, property] : Entries) ByName.insert(property.Get());
@@ -126,7 +130,7 @@ bool CPROPERTYMAP::BuildIndex() const {
   }
   IndexedState = state;
   Indexed = true;
-  Walks = 0;
+  Walked = 0;
   return true;
 }
 

@@ -100,9 +100,11 @@ class CPROPERTY : public QzCore::CSHAREOBJECT {
 // A lookup by name takes a few comparisons, however many descriptions there are: after a few
 // lookups that walk the map, one builds an index, which the map then keeps up to date. The index
 // orders the names with lstrcmpiA itself, so it finds what a walk comparing each name with
-// lstrcmpiA finds. When the thread's locale changes, or any description is renamed, lookups walk
-// again until they build it anew; so a lookup never costs much more than a walk. Because a lookup
-// may build the index, a map is used from one thread at a time, even to read.
+// lstrcmpiA finds. When the thread's locale changes, or any description takes another name, lookups
+// walk again until they have compared as many names as building the index anew takes; so where
+// names or the locale change between lookups, lookups cost at most two or three times what walks
+// would. Because a lookup may build the index, a map is used from one thread at a time, even to
+// read.
 class CPROPERTYMAP {
  public:
   using ENTRIES = std::map<short, QzCore::CSHAREPTR<CPROPERTY>>;
@@ -148,7 +150,7 @@ class CPROPERTYMAP {
   mutable std::set<CPROPERTY*, NAMEORDER> ByName;
   mutable bool Indexed = false;
   mutable NAMESTATE IndexedState{};
-  mutable size_t Walks = 0;  // since the index was last built
+  mutable size_t Walked = 0;  // names compared by walks since the index was last built
 };
 
 // Every type but the composite and the enumeration.

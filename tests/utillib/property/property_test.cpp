@@ -1,5 +1,6 @@
 #include "utillib/property/property.h"
 
+#include <functional>
 #include <iterator>
 #include <new>
 #include <random>
@@ -215,7 +216,6 @@ TEST_CASE("a lookup by name compares a few names, not the whole set") {
   for (int id = 1; id <= kProperties; ++id) {
     set->AddProperty(Text(id, ("Field " + std::to_string(id)).c_str()));
   }
-  // The first lookups may walk the set, as long as building its index would cost more.
   for (int i = 0; i < 20; ++i) CHECK(set->FindProperty("FIELD 1")->GetId() == 1);
 
   const CCOUNTEDCOMPARISONS comparisons;
@@ -223,8 +223,41 @@ TEST_CASE("a lookup by name compares a few names, not the whole set") {
     const int id = i * 97 % kProperties + 1;
     REQUIRE(set->FindProperty("field " + std::to_string(id))->GetId() == id);
   }
-  // A balanced tree of 4096 names is at most 24 deep, and the name found is compared once more.
-  CHECK(comparisons.Get() <= kLookups * 25);
+  // The first lookups may walk the set, until they have compared 4096 times 13 names, about what
+  // building its index then takes (a walk of them all costs 4096). A balanced tree of 4096 names
+  // is at most 24 deep, and the name found is compared once more.
+  CHECK(comparisons.Get() <= 3 * kProperties * 13 + kLookups * 25);
+}
+
+TEST_CASE("where names or the locale change between lookups, a lookup costs no more than a walk") {
+  constexpr int kProperties = 4096;
+  constexpr int kLookups = 300;
+  const auto set = MakeSharePtr<CPROPERTYSET>();
+  for (int id = 1; id <= kProperties; ++id) {
+    set->AddProperty(Text(static_cast<WORD>(id), ("Field " + std::to_string(id)).c_str()));
+  }
+  const auto loose = Text(1, "in no set");
+  const LCID original = GetThreadLocale();
+  const std::function<void(int)> changes[] = {
+      [&](int i) { loose->SetName(i % 2 ? "a" : "b"); },
+      [&](int) { loose->SetName("in no set"); },
+      [&](int i) { set->GetProperty(kProperties)->SetName(i % 2 ? "x" : "y"); },
+      [&](int i) { SetThreadLocale(i % 2 ? 0x040C : 0x0409); },
+  };
+  for (const auto& change : changes) {
+    CAPTURE(&change - changes);
+    for (int i = 0; i < 20; ++i) set->FindProperty("FIELD 1");
+    long walked = 0;  // by a walk in id order, which compares the names up to the one it finds
+    const CCOUNTEDCOMPARISONS comparisons;
+    for (int i = 0; i < kLookups; ++i) {
+      change(i);
+      const int id = i * 97 % (kProperties - 1) + 1;
+      walked += id;
+      REQUIRE(set->FindProperty("field " + std::to_string(id))->GetId() == id);
+    }
+    CHECK(comparisons.Get() <= 3 * walked + kLookups * 25);
+  }
+  SetThreadLocale(original);
 }
 
 TEST_CASE("lookups by name stay right when memory runs out") {
