@@ -28,7 +28,15 @@ double RoundDecimals(double value, short decimals) noexcept {
   double whole;
   const double fraction = std::modf(std::min(std::fabs(value), kMaxRounded), &whole);
   const double scale = std::pow(10.0, std::clamp<int>(decimals, DBL_MIN_10_EXP, DBL_MAX_10_EXP));
-  const double magnitude = whole + std::round(fraction * scale + kDoubleTolerance) / scale;
+  const double units = std::round(fraction * scale + kDoubleTolerance);
+  // The sum of the whole and the fraction is often not the double nearest to the decimal number
+  // (1 + 0.68 is a little above 1.68), so that a number would move at each rounding. One division
+  // of the whole count of units is rounded once, to the nearest, wherever the count is exact.
+  constexpr double kExactIntegers = 9007199254740992.0;  // 2^53
+  constexpr short kExactPowersOfTen = 22;
+  const bool exact =
+      decimals >= 0 && decimals <= kExactPowersOfTen && whole * scale + units <= kExactIntegers;
+  const double magnitude = exact ? (whole * scale + units) / scale : whole + units / scale;
   return value < 0 && magnitude != 0 ? -magnitude : magnitude;
 }
 

@@ -3,6 +3,9 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 
 #include "tests/support/fenced_buffer.h"
 #include "tests/support/testing.h"
@@ -37,6 +40,30 @@ TEST_CASE("rounding takes halves away from zero, within a limit") {
     CHECK(text.Text() == c.expected);
   }
   CHECK(std::isnan(RoundDecimals(NAN, 2)));
+}
+
+TEST_CASE("a rounded number is the double nearest to its decimals") {
+  // Each is what strtod reads from the text of the rounded number, the nearest double to it.
+  const struct {
+    double value;
+    short decimals;
+  } cases[] = {{1.68, 2}, {-4.81, 2}, {-3.97, 2}, {-2.78, 2}, {-1.66, 4}, {4.56, 15}, {0.1, 1}};
+  for (const auto& c : cases) {
+    CAPTURE(c.value);
+    CHECK(RoundDecimals(c.value, c.decimals) == c.value);
+  }
+  // Random numbers of cents, and of up to six decimals, against the platform's reading of them.
+  std::mt19937 random(20261230);
+  for (int i = 0; i < 100000; ++i) {
+    const auto decimals = static_cast<short>(random() % 7);
+    const long long units = static_cast<long long>(random() % 2000000001) - 1000000000;
+    char text[48];
+    const double number = units / std::pow(10.0, decimals);
+    std::snprintf(text, sizeof text, "%.*f", static_cast<int>(decimals), number);
+    const double nearest = std::strtod(text, nullptr);
+    CAPTURE(text);
+    CHECK(RoundDecimals(number, decimals) == nearest);
+  }
 }
 
 TEST_CASE("doubles compare with a tolerance") {

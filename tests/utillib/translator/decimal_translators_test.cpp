@@ -177,7 +177,9 @@ TEST_CASE("the other numbers take their look and their decimals from a mask") {
 TEST_CASE("numbers survive editing") {
   for (const LCID locale : {kFrance, kUnitedStates}) {
     const CLOCALEFORMATS formats(locale);
-    for (const double number : {0.0, 0.25, -0.5, 7.0, -1234.75, 999999999999.5}) {
+    // Of the cents, those whose double the sum of their parts misses, too.
+    for (const double number :
+         {0.0, 0.25, -0.5, 7.0, -1234.75, 999999999999.5, 1.68, -4.81, -3.97, -2.78, -1.66}) {
       CAPTURE(number);
       const CVALUE value(number);
       CHECK(SurvivesEditing(CVALUETRANSLATORDOUBLE(), value));
@@ -187,6 +189,16 @@ TEST_CASE("numbers survive editing") {
       CHECK(SurvivesEditing(CVALUETRANSLATORFMTSTDDOUBLE(kFormatFirstCurrency), value));
     }
   }
+}
+
+TEST_CASE("a number typed with many decimals is read as the double nearest to it") {
+  const CLOCALEFORMATS formats(kUnitedStates);
+  CVALUETRANSLATORDOUBLE translator;
+  translator.SetDecimals(15);
+  const CVALUE stored = translator.Parse("4.56");
+  CHECK(stored == CVALUE(4.56));
+  CHECK(translator.FormatEdit(stored) == "4.56");
+  CHECK(SurvivesEditing(translator, stored));
 }
 
 namespace {
