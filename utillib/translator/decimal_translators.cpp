@@ -143,6 +143,10 @@ std::string CVALUETRANSLATORDECIMAL::FormatEdit(const CVALUE& value) const {
   const double number = Round(value.GetDouble());
   if (std::isnan(number)) return "nan";
   if (std::isinf(number)) return number < 0 ? "-inf" : "inf";
+  // Without a decimal point the mask has no decimals, and would round the fraction away.
+  if (GetDecimalSeparator() == '\0' && number != std::round(number)) {
+    return std::string(kUnwrittenEdit);
+  }
   // The mask's mandatory digit leaves the text empty only when memory ran out, and the empty text
   // would stand for zero.
   std::string edit = FormatWithMask(BuildEditMask(), number);

@@ -1,6 +1,7 @@
 // Translators for a number, which travels as a double. It is typed as an optional sign, digits and
 // one decimal point; '.' and ',' both turn into the locale's. Until BuildLocaleFormats has run
-// there is none, and numbers are typed and edited without decimals.
+// there is none, and numbers are typed and edited without decimals; one that has a fraction then
+// has the edit form "?", which is refused, so that opening its field does not round it away.
 //
 // A number keeps its value through the field. What the field accepts is read as the number that it
 // spells, and a display or an edit form never spells another number than the value. So numbers are

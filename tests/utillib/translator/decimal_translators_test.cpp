@@ -191,6 +191,19 @@ TEST_CASE("numbers survive editing") {
   }
 }
 
+TEST_CASE("without a decimal point, no fraction is edited away") {
+  // No locale's formats are read yet, so there is no decimal point, and a translator whose
+  // decimals come from a mask has none.
+  REQUIRE(GetDecimalSeparator() == '\0');
+  CVALUETRANSLATORDOUBLE translator;
+  translator.SetDecimals(2);
+  for (const double number : {1.5, -0.75, 1234.25, 0.01}) {
+    CAPTURE(number);
+    CHECK_FALSE(translator.IsComplete(translator.FormatEdit(CVALUE(number))));
+  }
+  CHECK(SurvivesEditing(translator, CVALUE(-1234.0)));
+}
+
 TEST_CASE("a number typed with many decimals is read as the double nearest to it") {
   const CLOCALEFORMATS formats(kUnitedStates);
   CVALUETRANSLATORDOUBLE translator;
