@@ -63,6 +63,14 @@ class CFINALLYFRAME : private CSEHFRAME {
   bool Done = false;
 };
 
+// Whether the calling thread's stack has `room` bytes left below this frame.
+bool HasStackRoom(size_t room) {
+  MEMORY_BASIC_INFORMATION stack{};
+  if (VirtualQuery(&stack, &stack, sizeof stack) == 0) return false;
+  const auto* const end = static_cast<const BYTE*>(stack.AllocationBase);
+  return reinterpret_cast<const BYTE*>(&stack) - end >= static_cast<ptrdiff_t>(room);
+}
+
 // Out of line, so that the body's records lie deeper in the stack than the caller's.
 [[gnu::noipa]] void CallOutOfLine(CACTIONREF body) { body(); }
 
@@ -81,7 +89,8 @@ CSETRANSLATORGUARD::CSETRANSLATORGUARD(SETRANSLATOR translator) noexcept
 // a return. That is why the translator, which throws, is not called from here.
 [[gnu::noipa]] bool CSETRANSLATORGUARD::RunsToItsEnd(CACTIONREF body) {
   if (__builtin_setjmp(ResumePoint) != 0) return false;
-  Faulted = false;
+  Freeing = false;
+  Overflowed = false;
   Running = true;
   TryFinally(body, [this] { Running = false; });
   return true;
@@ -93,7 +102,7 @@ void CSETRANSLATORGUARD::Run(CACTIONREF body) {
   if (RunsToItsEnd(body)) return;
 
   // The overflow used up the stack's guard page. Without a new one, the next would end the host.
-  if (Record.ExceptionCode == EXCEPTION_STACK_OVERFLOW) _resetstkoflw();
+  if (Overflowed) _resetstkoflw();
 
   EXCEPTION_POINTERS pointers{&Record, &Context};
   Translator(Record.ExceptionCode, &pointers);
@@ -104,19 +113,29 @@ EXCEPTION_DISPOSITION __cdecl CSETRANSLATORGUARD::OnException(EXCEPTION_RECORD* 
                                                               CSEHFRAME* frame, CONTEXT* context,
                                                               void*) {
   auto* guard = static_cast<CSETRANSLATORGUARD*>(frame);
-  if (IsUnwinding(*record) || !guard->Running) return ExceptionContinueSearch;
+  if (IsUnwinding(*record)) return ExceptionContinueSearch;
+  const bool overflow = record->ExceptionCode == EXCEPTION_STACK_OVERFLOW;
 
-  // A fault in one of the destructors below comes back here, nested, and ends their work.
-  if (!guard->Faulted) {
-    guard->Faulted = true;
-    guard->Record = *record;
-    guard->Context = *context;
-    // A fault in a handler, or in a destructor during unwinding, abandons a C++ exception. Left on
-    // the runtime's books, it would be taken for the one that our caller is handling, and its
-    // memory would be lost. It goes now, while the frames that it may use still stand.
-    guard->Mark->GoBack(record->ExceptionCode != EXCEPTION_STACK_OVERFLOW);
+  // One in a destructor of what the first one abandoned comes back here, nested, and ends their
+  // work. `body` has ended by then, and with it `Running`.
+  if (guard->Freeing) {
+    guard->Overflowed |= overflow;
+    UnwindTo(frame, record);
+    __builtin_longjmp(guard->ResumePoint, 1);
   }
+  if (!guard->Running) return ExceptionContinueSearch;
+
+  guard->Record = *record;
+  guard->Context = *context;
+  guard->Overflowed = overflow;
+  // The clean-ups of `body` first, as the locals of a handler go before its exception.
   UnwindTo(frame, record);
+  // A fault in a handler, or in a destructor during unwinding, abandons a C++ exception. Left on
+  // the runtime's books, it would be taken for the one that our caller is handling, and its memory
+  // would be lost. It goes now, while the frames that it may use still stand.
+  guard->Freeing = true;
+  guard->Mark->GoBack(!overflow && HasStackRoom(kFreeingStackRoom));
+  guard->Freeing = false;
   __builtin_longjmp(guard->ResumePoint, 1);
 }
 

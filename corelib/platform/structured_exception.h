@@ -46,13 +46,17 @@ class CSETRANSLATORGUARD : private CSEHFRAME {
   explicit CSETRANSLATORGUARD(SETRANSLATOR translator) noexcept;
 
   // Runs `body`. A structured exception that nothing inside it handles comes out of this call as
-  // what the translator throws. The C++ exceptions that it cut short inside `body`, in a handler
-  // or being unwound, are destroyed and freed before that, while the frames of `body` still stand;
-  // the caller's own are left as they were. After a stack overflow they are dropped unfreed, as
-  // their destructors could not run safely on what is left of the stack. A structured exception in
-  // one of those destructors ends the freeing, and leaves the rest unfreed; the first one is what
-  // comes out.
+  // what the translator throws. First the TryFinally clean-ups inside `body` run, innermost first;
+  // then the C++ exceptions that it cut short inside `body`, in a handler or being unwound, are
+  // destroyed and freed, while the frames of `body` still stand, so that the clean-ups of a handler
+  // still see its exception, and an exception's destructor the frames that it may use. The
+  // caller's own are left as they were. After a stack overflow, or with less than
+  // kFreeingStackRoom bytes of stack left at the fault, they are dropped unfreed, as their
+  // destructors could not run safely on what is left. A structured exception in one of those
+  // destructors ends the freeing, and leaves the rest unfreed; the first one is what comes out.
   void Run(CACTIONREF body);
+
+  static constexpr size_t kFreeingStackRoom = 64 * 1024;
 
  private:
   bool RunsToItsEnd(CACTIONREF body);
@@ -62,7 +66,8 @@ class CSETRANSLATORGUARD : private CSEHFRAME {
   SETRANSLATOR Translator;
   const CEXCEPTIONSTATEMARK* Mark = nullptr;  // of the state before `body`
   bool Running = false;
-  bool Faulted = false;
+  bool Freeing = false;     // what the first structured exception abandoned
+  bool Overflowed = false;  // the stack, in that exception or in one while freeing
   void* ResumePoint[5];
   EXCEPTION_RECORD Record;
   CONTEXT Context;

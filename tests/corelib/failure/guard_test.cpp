@@ -407,6 +407,93 @@ TEST_CASE("a fault or a throw while the guard frees what a fault abandoned ends 
   }
 }
 
+TEST_CASE("the clean-ups inside a handler run before its exception goes") {
+  struct CMARKED {
+    int Alive = 1;
+    ~CMARKED() { Alive = 0; }
+  };
+  static int seen;
+  static bool rethrown;
+  for (auto* fault : {FaultInOwnCode, RaiseAccessViolation}) {
+    SetFault(fault);
+    CAPTURE(fault == RaiseAccessViolation);
+    seen = -1;
+    rethrown = false;
+    CHECK(Guard([] {
+            try {
+              throw CMARKED();
+            } catch (const CMARKED& caught) {
+              TryFinally(Fault, [&] {
+                seen = caught.Alive;
+                try {
+                  throw;
+                } catch (const CMARKED&) {
+                  rethrown = true;
+                }
+              });
+            }
+          }).GetCode() == FaultCode);
+    CHECK(seen == 1);
+    CHECK(rethrown);
+    CHECK(!std::current_exception());
+  }
+}
+
+namespace {
+
+long deepDestroyed;
+
+// Takes 32 KB of stack to be destroyed.
+struct CDEEPDESTRUCTOR {
+  ~CDEEPDESTRUCTOR() {
+    volatile char* const room = static_cast<volatile char*>(__builtin_alloca(32768));
+    for (size_t i = 0; i < 32768; i += 512) room[i] = 1;
+    ++deepDestroyed;
+  }
+};
+
+// Goes down the stack until at most `left` bytes of it are left, then faults in a handler.
+[[gnu::noinline]] void FaultWithStackLeft(ptrdiff_t left) {
+  volatile char frame[256];
+  frame[0] = 0;
+  MEMORY_BASIC_INFORMATION stack{};
+  VirtualQuery(&stack, &stack, sizeof stack);
+  if (reinterpret_cast<const char*>(&stack) - static_cast<const char*>(stack.AllocationBase) >
+      left) {
+    FaultWithStackLeft(left);
+  } else {
+    try {
+      throw CDEEPDESTRUCTOR();
+    } catch (...) {
+      Fault();
+    }
+  }
+  frame[1] = frame[0];
+}
+
+}  // namespace
+
+TEST_CASE("with little stack left at a fault, what it abandons is dropped, not destroyed") {
+  const struct {
+    ptrdiff_t left;
+    long destroyed;
+  } cases[] = {{16 * 1024, 0}, {256 * 1024, 1}};
+  for (auto* fault : {FaultInOwnCode, RaiseAccessViolation}) {
+    SetFault(fault);
+    for (const auto& c : cases) {
+      CAPTURE(fault == RaiseAccessViolation);
+      CAPTURE(c.left);
+      deepDestroyed = 0;
+      static ptrdiff_t left;
+      left = c.left;
+      CHECK(Guard([] { FaultWithStackLeft(left); }).GetCode() == FaultCode);
+      CHECK(deepDestroyed == c.destroyed);
+      CHECK(!std::current_exception());
+      CHECK(Guard([] { RaiseError(3); }).GetCode() == 3);
+    }
+  }
+}
+
 TEST_CASE("a fault inside a nested guard leaves the exception of the outer one whole") {
   struct CGUARDING {
     void (*Body)();
