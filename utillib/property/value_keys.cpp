@@ -231,6 +231,9 @@ CSHAREPTR<CPROPERTY> Describe(const SHAPE& shape, WORD id) {
   CSHAREPTR<CPROPERTY> property = CreatePropertyOfType(id, *shape.Type, shape.Name.c_str(), 1);
   property->SetVariable(shape.Variable);
   if (CPROPERTYCOMPOSITE* const composite = property->AsComposite()) {
+    // Children are told apart by 16-bit ids.
+    constexpr size_t kMaxChildren = 65536;
+    if (shape.Children.size() > kMaxChildren) Raise(kErrorOutOfRange);
     WORD childId = 0;
     for (const SHAPE& child : shape.Children) composite->AddChild(Describe(child, childId++));
   }

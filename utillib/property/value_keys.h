@@ -14,7 +14,8 @@
 // A value's name entry and its element key or list are its entries. Names are read with at most
 // 255 characters. The functions load the keywords themselves. What the store or an observer raises
 // ends the work where it stands; kErrorOutOfMemory stands for std::bad_alloc. After a failure, as
-// after a success, the reader is back at the level where the value began.
+// after a success, the reader is back at the level where the value began; a structured exception
+// leaves it where it stood, as it runs no code on its way out.
 //
 // A value of no element writes its name entry alone. An unnamed value writes an empty one where
 // reading would otherwise go wrong: before its element keys when they follow such a lone name
@@ -61,7 +62,8 @@ QzCore::CSHAREPTR<CPROPERTYVALUE>& CreateValueFromKeys(QzCore::CSHAREPTR<CPROPER
 // is left. Each takes the type of the first of its element keys that names one; a child without
 // any is left out.
 //
-// Raises kErrorOutOfRange for composites nested beyond kMaxCompositeDepth, and, before it makes
+// Raises kErrorOutOfRange for composites nested beyond kMaxCompositeDepth, for a composite of more
+// than 65,536 children, which 16-bit ids cannot tell apart, and, before it makes
 // any value, for keys whose loading into a value of the description would make more than
 // kMaxDescribedElements elements, counted this way. A fresh element of a description counts 1, and
 // that of a composite also a fresh element of each child. The value counts a fresh element for

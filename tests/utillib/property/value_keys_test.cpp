@@ -263,6 +263,22 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "composites nested too deeply are refused") {
   CHECK(value.IsNull());
 }
 
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "a composite has as many children as its ids can tell apart") {
+  const auto composite = [](long children) {
+    std::string keys = "value{composite{";
+    for (long i = 0; i < children; ++i) keys += "name=n" + std::to_string(i) + " integer ";
+    return keys + "}}";
+  };
+  CMEMORYKEYSTORE most(composite(65536));
+  CSHAREPTR<CPROPERTYVALUE> value;
+  CreateValueFromKeys(&most, value);
+  REQUIRE(!value.IsNull());
+  CHECK(std::string(value->GetProperty()->AsComposite()->GetChild(WORD{65535})->GetName()) ==
+        "n65535");
+  CMEMORYKEYSTORE tooMany(composite(65537));
+  CHECK(RaisedCode([&] { CreateValueFromKeys(&tooMany, value); }) == kErrorOutOfRange);
+}
+
 TEST_CASE_FIXTURE(CWITHKEYWORDS, "keys that would make too many elements are refused") {
   constexpr long kMost = 250'000;
   std::string row = "composite{";
