@@ -167,19 +167,18 @@ class CLOADCOUNT {
     const auto countElement = [&](long index) {
       if (index <= value.Count) data = CountElement(description, countsKnown) || data;
     };
-    if (!IsAtElements(Reader)) {
-      TakeCount(description, value, 0);
-    } else if (!IsAtKey(Reader, CPROPERTYVALUE::KEYWORDLIST)) {
+    bool hasElements = IsAtElements(Reader);
+    if (hasElements && !IsAtKey(Reader, CPROPERTYVALUE::KEYWORDLIST)) {
       TakeCount(description, value, 1);
       countElement(1);
-    } else if (!InsideKey(Reader, [&] {
-                 TakeCount(description, value, CountKeys(Reader));
-                 for (long index = 1; !Reader->IsAtEnd(); ++index, Reader->Next()) {
-                   countElement(index);
-                 }
-               })) {
-      TakeCount(description, value, 0);
+    } else if (hasElements) {
+      hasElements = InsideKey(Reader, [&] {
+        TakeCount(description, value, CountKeys(Reader));
+        for (long index = 1; !Reader->IsAtEnd(); ++index, Reader->Next()) countElement(index);
+      });
     }
+    // A list that cannot be entered holds no element.
+    if (!hasElements) TakeCount(description, value, 0);
     return data;
   }
 

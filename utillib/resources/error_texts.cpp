@@ -156,14 +156,12 @@ SINGLEFORMAT SingleFormat(const CONVERSION& conversion, size_t room) {
   return single;
 }
 
+// A wide number takes the room of two ints; a text, a pointer, a character or another number that
+// of one.
+static_assert(sizeof(const void*) == sizeof(int) && sizeof(long long) == 2 * sizeof(int));
 void SkipArgument(const CONVERSION& conversion, va_list& arguments) {
-  if (conversion.TakesWideNumber()) {
-    va_arg(arguments, long long);
-  } else if (IsOneOf(conversion.Type, "sSp")) {
-    va_arg(arguments, const void*);
-  } else {
-    va_arg(arguments, int);
-  }
+  const int ints = conversion.TakesWideNumber() ? 2 : 1;
+  for (int i = 0; i < ints; ++i) va_arg(arguments, int);
 }
 
 // At most `room` characters of the conversion, up to the first NUL that the formatter writes (a
