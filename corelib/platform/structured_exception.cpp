@@ -43,13 +43,23 @@ void UnwindTo(void* frame, EXCEPTION_RECORD* record) {
 
 class CFINALLYFRAME : private CSEHFRAME {
  public:
-  explicit CFINALLYFRAME(CACTIONREF cleanup) : CSEHFRAME(&OnException), Cleanup(cleanup) {}
+  explicit CFINALLYFRAME(CACTIONREF cleanup)
+      : CSEHFRAME(&OnException), Cleanup(cleanup), State(GetExceptionState()) {}
   ~CFINALLYFRAME() { CleanUpOnce(); }
 
  private:
+  // A structured exception leaves the C++ runtime's books as the handlers inside the body left
+  // them, which the guard puts right only afterwards. The clean-up sees them as they were when the
+  // body began, as it would after a C++ exception: its handler's exception, not one inside it.
   static EXCEPTION_DISPOSITION __cdecl OnException(EXCEPTION_RECORD* record, CSEHFRAME* frame,
                                                    CONTEXT*, void*) {
-    if (IsUnwinding(*record)) static_cast<CFINALLYFRAME*>(frame)->CleanUpOnce();
+    if (!IsUnwinding(*record)) return ExceptionContinueSearch;
+    auto* const finally = static_cast<CFINALLYFRAME*>(frame);
+    EXCEPTIONSTATE& state = GetExceptionState();
+    const EXCEPTIONSTATE now = state;
+    state = finally->State;
+    finally->CleanUpOnce();
+    state = now;
     return ExceptionContinueSearch;
   }
 
@@ -60,6 +70,7 @@ class CFINALLYFRAME : private CSEHFRAME {
   }
 
   CACTIONREF Cleanup;
+  const EXCEPTIONSTATE State;  // when the body began
   bool Done = false;
 };
 
@@ -89,6 +100,7 @@ CSETRANSLATORGUARD::CSETRANSLATORGUARD(SETRANSLATOR translator) noexcept
 // a return. That is why the translator, which throws, is not called from here.
 [[gnu::noipa]] bool CSETRANSLATORGUARD::RunsToItsEnd(CACTIONREF body) {
   if (__builtin_setjmp(ResumePoint) != 0) return false;
+  Leaving = false;
   Freeing = false;
   Overflowed = false;
   Running = true;
@@ -117,24 +129,34 @@ EXCEPTION_DISPOSITION __cdecl CSETRANSLATORGUARD::OnException(EXCEPTION_RECORD* 
   const bool overflow = record->ExceptionCode == EXCEPTION_STACK_OVERFLOW;
 
   // One in a destructor of what the first one abandoned comes back here, nested, and ends their
-  // work. `body` has ended by then, and with it `Running`.
+  // work. The destructor may have been in a handler of its own: the runtime's books go back again,
+  // and what is left is lost. `body` has ended by then, and with it `Running`.
   if (guard->Freeing) {
     guard->Overflowed |= overflow;
+    guard->Mark->GoBack(false);
     UnwindTo(frame, record);
     __builtin_longjmp(guard->ResumePoint, 1);
   }
-  if (!guard->Running) return ExceptionContinueSearch;
 
-  guard->Record = *record;
-  guard->Context = *context;
-  guard->Overflowed = overflow;
+  if (guard->Leaving) {
+    // One in a clean-up of `body` while the first one unwinds it: the first is what comes out, and
+    // the clean-ups that are left run from here.
+    guard->Overflowed |= overflow;
+  } else {
+    if (!guard->Running) return ExceptionContinueSearch;
+    guard->Record = *record;
+    guard->Context = *context;
+    guard->Overflowed = overflow;
+    guard->Leaving = true;
+  }
   // The clean-ups of `body` first, as the locals of a handler go before its exception.
   UnwindTo(frame, record);
+  guard->Leaving = false;
   // A fault in a handler, or in a destructor during unwinding, abandons a C++ exception. Left on
   // the runtime's books, it would be taken for the one that our caller is handling, and its memory
   // would be lost. It goes now, while the frames that it may use still stand.
   guard->Freeing = true;
-  guard->Mark->GoBack(!overflow && HasStackRoom(kFreeingStackRoom));
+  guard->Mark->GoBack(!guard->Overflowed && HasStackRoom(kFreeingStackRoom));
   guard->Freeing = false;
   __builtin_longjmp(guard->ResumePoint, 1);
 }

@@ -51,9 +51,12 @@ class CSETRANSLATORGUARD : private CSEHFRAME {
   // destroyed and freed, while the frames of `body` still stand, so that the clean-ups of a handler
   // still see its exception, and an exception's destructor the frames that it may use. The
   // caller's own are left as they were. After a stack overflow, or with less than
-  // kFreeingStackRoom bytes of stack left at the fault, they are dropped unfreed, as their
+  // kFreeingStackRoom bytes of stack left where the fault is handled (a little below it), they are
+  // dropped unfreed, as their
   // destructors could not run safely on what is left. A structured exception in one of those
-  // destructors ends the freeing, and leaves the rest unfreed; the first one is what comes out.
+  // destructors ends the freeing, and leaves the rest unfreed; one in a clean-up ends that
+  // clean-up, and the others still run. Either way the first one is what comes out, and the C++
+  // runtime's books are as they were before `body`.
   void Run(CACTIONREF body);
 
   static constexpr size_t kFreeingStackRoom = 64 * 1024;
@@ -66,6 +69,7 @@ class CSETRANSLATORGUARD : private CSEHFRAME {
   SETRANSLATOR Translator;
   const CEXCEPTIONSTATEMARK* Mark = nullptr;  // of the state before `body`
   bool Running = false;
+  bool Leaving = false;     // `body`, running its clean-ups after the first structured exception
   bool Freeing = false;     // what the first structured exception abandoned
   bool Overflowed = false;  // the stack, in that exception or in one while freeing
   void* ResumePoint[5];
@@ -74,7 +78,8 @@ class CSETRANSLATORGUARD : private CSEHFRAME {
 };
 
 // Runs `body`, then `cleanup`: after a return, a C++ exception or a structured exception that is
-// handled further out. `cleanup` must not throw.
+// handled further out. `cleanup` must not throw. After a structured exception it sees the C++
+// exceptions being handled as they were when `body` began.
 void TryFinally(CACTIONREF body, CACTIONREF cleanup);
 
 }  // namespace QzCore

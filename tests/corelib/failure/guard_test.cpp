@@ -494,6 +494,100 @@ TEST_CASE("with little stack left at a fault, what it abandons is dropped, not d
   }
 }
 
+namespace {
+
+constexpr DWORD kFirst = 0xE0000AAA;
+constexpr DWORD kSecond = 0xE0000BBB;
+void RaiseFirst() { RaiseException(kFirst, 0, 0, nullptr); }
+void RaiseSecond() { RaiseException(kSecond, 0, 0, nullptr); }
+
+}  // namespace
+
+TEST_CASE(
+    "a fault in a clean-up or a destructor after the first leaves the first and a clean state") {
+  struct CCATCHESTHENFAULTS {
+    ~CCATCHESTHENFAULTS() {
+      try {
+        RaiseError(9);
+      } catch (const FAILINFO&) {
+        RaiseSecond();
+      }
+    }
+  };
+  struct CUNWINDSTHENFAULTS {
+    ~CUNWINDSTHENFAULTS() {
+      struct CFAULTINGLOCAL {
+        ~CFAULTINGLOCAL() { RaiseSecond(); }
+      };
+      try {
+        const CFAULTINGLOCAL local;
+        RaiseError(9);
+      } catch (...) {
+      }
+    }
+  };
+  static bool outerCleanedUp;
+  void (*const bodies[])() = {
+      // in the destructor of an abandoned exception, inside its own handler or unwinding
+      [] {
+        try {
+          throw CCATCHESTHENFAULTS();
+        } catch (...) {
+          RaiseFirst();
+        }
+      },
+      [] {
+        try {
+          throw CUNWINDSTHENFAULTS();
+        } catch (...) {
+          RaiseFirst();
+        }
+      },
+      // in a clean-up, with another outside it
+      [] {
+        TryFinally([] { TryFinally(&RaiseFirst, &RaiseSecond); }, [] { outerCleanedUp = true; });
+      },
+      [] { TryFinally(&RaiseFirst, &FaultInOwnCode); },
+  };
+  for (size_t i = 0; i < std::size(bodies); ++i) {
+    CAPTURE(i);
+    outerCleanedUp = false;
+    CHECK(Guard(bodies[i]).GetSystemError() == kFirst);
+    CHECK(outerCleanedUp == (i == 2));
+    CHECK(!std::current_exception());
+    CHECK(std::uncaught_exceptions() == 0);
+    CHECK(Guard([] { RaiseError(3); }).GetCode() == 3);
+  }
+}
+
+TEST_CASE("a clean-up in a handler sees that handler's exception, not one of a handler inside it") {
+  static int seen;
+  seen = 0;
+  CHECK(Guard([] {
+          try {
+            throw 1;
+          } catch (int) {
+            TryFinally(
+                [] {
+                  try {
+                    throw 2;
+                  } catch (int) {
+                    RaiseFirst();
+                  }
+                },
+                [] {
+                  try {
+                    throw;
+                  } catch (int caught) {
+                    seen = caught;
+                  }
+                });
+          }
+        }).GetSystemError() == kFirst);
+  CHECK(seen == 1);
+  CHECK(!std::current_exception());
+}
+
 TEST_CASE("a fault inside a nested guard leaves the exception of the outer one whole") {
   struct CGUARDING {
     void (*Body)();
