@@ -52,11 +52,10 @@ class CSETRANSLATORGUARD : private CSEHFRAME {
   // still see its exception, and an exception's destructor the frames that it may use. The
   // caller's own are left as they were. After a stack overflow, or with less than
   // kFreeingStackRoom bytes of stack left where the fault is handled (a little below it), they are
-  // dropped unfreed, as their
-  // destructors could not run safely on what is left. A structured exception in one of those
-  // destructors ends the freeing, and leaves the rest unfreed; one in a clean-up ends that
-  // clean-up, and the others still run. Either way the first one is what comes out, and the C++
-  // runtime's books are as they were before `body`.
+  // dropped unfreed, as their destructors could not run safely on what is left. A structured
+  // exception in one of those destructors ends the freeing, and leaves the rest unfreed; one in a
+  // clean-up ends that clean-up, and the others still run. Either way the first one is what comes
+  // out, and the C++ runtime's books are as they were before `body`.
   void Run(CACTIONREF body);
 
   static constexpr size_t kFreeingStackRoom = 64 * 1024;
