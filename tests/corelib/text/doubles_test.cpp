@@ -1,6 +1,7 @@
 #include "corelib/text/doubles.h"
 
 #include <cfloat>
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -63,6 +64,41 @@ TEST_CASE("a rounded number is the double nearest to its decimals") {
     const double nearest = std::strtod(text, nullptr);
     CAPTURE(text);
     CHECK(RoundDecimals(number, decimals) == nearest);
+  }
+}
+
+TEST_CASE("a number with no more decimals than asked for does not move") {
+  const struct {
+    double value;
+    short decimals;
+  } cases[] = {{0.251301325659087, 16},
+               {0.75, 27},
+               {0.44, 23},
+               {0.78, 23},
+               {7.34e-23, 25},
+               {1e-310, 400},
+               {1e-320, SHRT_MAX},
+               {6.882154662823984e-309, SHRT_MAX},
+               {DBL_TRUE_MIN, 330},
+               {99999999999999.98, 2},
+               {0.1, 22}};
+  for (const auto& c : cases) {
+    CAPTURE(c.value);
+    CAPTURE(c.decimals);
+    CHECK(RoundDecimals(c.value, c.decimals) == c.value);
+    CHECK(RoundDecimals(-c.value, c.decimals) == -c.value);
+  }
+  // Rounding twice gives what rounding once gives, at every number of decimals.
+  const double seventeen = RoundDecimals(0.32854818317694967, 16);
+  CHECK(RoundDecimals(seventeen, 16) == seventeen);
+  std::mt19937_64 random(20261230);
+  for (int i = 0; i < 20000; ++i) {
+    const double number = std::ldexp(static_cast<double>(random() >> 11), -53 - int(random() % 80));
+    const auto decimals = static_cast<short>(random() % 40);
+    CAPTURE(number);
+    CAPTURE(decimals);
+    const double once = RoundDecimals(number, decimals);
+    CHECK(RoundDecimals(once, decimals) == once);
   }
 }
 
