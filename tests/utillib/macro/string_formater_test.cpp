@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "corelib/platform/find_export.h"
+#include "tests/support/counted_calls.h"
 #include "tests/support/fenced_buffer.h"
-#include "tests/support/import_hook.h"
 #include "tests/support/registered_module.h"
 #include "tests/support/scarce_memory.h"
 #include "tests/support/testing.h"
@@ -174,24 +173,10 @@ TEST_CASE("malformed records end the loading and keep the properties that were c
 namespace {
 
 // Counts the searches for a "STR#" list.
-class CCOUNTEDLISTSEARCHES {
- public:
-  CCOUNTEDLISTSEARCHES() { Count = 0; }
-
-  long Get() const { return Count; }
-
- private:
-  static HRSRC WINAPI Find(HMODULE module, LPCSTR name, LPCSTR type) {
-    if (!IS_INTRESOURCE(type) && std::string_view(type) == "STR#") ++Count;
-    return RealFind(module, name, type);
-  }
-
-  static inline long Count;
-  static inline auto* const RealFind = QzCore::FindExport<HRSRC WINAPI(HMODULE, LPCSTR, LPCSTR)>(
-      GetModuleHandleA("kernel32.dll"), "FindResourceA");
-
-  CIMPORTHOOK Hook{ProgramModule(), "FindResourceA", Find};
+constexpr auto kListSearch = [](HMODULE, LPCSTR, LPCSTR type) {
+  return !IS_INTRESOURCE(type) && std::string_view(type) == "STR#";
 };
+using CCOUNTEDLISTSEARCHES = CCOUNTEDCALLS<decltype(FindResourceA), decltype(kListSearch)>;
 
 // `count` longs with the ids 1, 2, 3..., named N1, N2, N3... up to `named`.
 CPATCHEDMODULE Longs(int count, int named) {
@@ -211,9 +196,10 @@ TEST_CASE_FIXTURE(CNEWFORMATER, "the loader reads the names of the records in on
   const CPATCHEDMODULE patched = Longs(2000, 2000);
   const CREGISTEREDMODULE registered(patched.Get());
   {
-    const CCOUNTEDLISTSEARCHES searches;
+    const CCOUNTEDLISTSEARCHES searches(ProgramModule(), "FindResourceA");
     CSTRINGFORMATER::GetInstance();
     // Once to know that there is a list, once to load it.
+    CHECK(searches.Get() >= 1);
     CHECK(searches.Get() <= 2);
   }
   CHECK(Format("$(n1) $(N2000) $(n1999)") == "0 0 0");

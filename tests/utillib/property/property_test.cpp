@@ -6,9 +6,8 @@
 #include <random>
 #include <stdexcept>
 
-#include "corelib/platform/find_export.h"
+#include "tests/support/counted_calls.h"
 #include "tests/support/descriptions.h"
-#include "tests/support/import_hook.h"
 #include "tests/support/registered_module.h"
 #include "tests/support/scarce_memory.h"
 #include "tests/support/testing.h"
@@ -188,23 +187,9 @@ TEST_CASE("lookups by name agree with a walk of the set, in any locale and throu
 namespace {
 
 // Counts the names that the program compares.
-class CCOUNTEDCOMPARISONS {
+class CCOUNTEDCOMPARISONS : public CCOUNTEDCALLS<decltype(lstrcmpiA)> {
  public:
-  CCOUNTEDCOMPARISONS() { Count = 0; }
-
-  long Get() const { return Count; }
-
- private:
-  static int WINAPI Compare(LPCSTR a, LPCSTR b) {
-    ++Count;
-    return RealCompare(a, b);
-  }
-
-  static inline long Count;
-  static inline auto* const RealCompare =
-      QzCore::FindExport<int WINAPI(LPCSTR, LPCSTR)>(GetModuleHandleA("kernel32.dll"), "lstrcmpiA");
-
-  CIMPORTHOOK Hook{ProgramModule(), "lstrcmpiA", Compare};
+  CCOUNTEDCOMPARISONS() : CCOUNTEDCALLS(ProgramModule(), "lstrcmpiA") {}
 };
 
 }  // namespace
@@ -226,6 +211,7 @@ TEST_CASE("a lookup by name compares a few names, not the whole set") {
   // The first lookups may walk the set, until they have compared 4096 times 13 names, about what
   // building its index then takes (a walk of them all costs 4096). A balanced tree of 4096 names
   // is at most 24 deep, and the name found is compared once more.
+  CHECK(comparisons.Get() >= kLookups);  // each finds its name
   CHECK(comparisons.Get() <= 3 * kProperties * 13 + kLookups * 25);
 }
 
@@ -255,6 +241,7 @@ TEST_CASE("where names or the locale change between lookups, a lookup costs no m
       walked += id;
       REQUIRE(set->FindProperty("field " + std::to_string(id))->GetId() == id);
     }
+    CHECK(comparisons.Get() >= kLookups);
     CHECK(comparisons.Get() <= 3 * walked + kLookups * 25);
   }
   SetThreadLocale(original);
