@@ -144,10 +144,9 @@ class CLOADCOUNT {
     const auto [known, added] = FreshElements.try_emplace(&description, 1);
     if (!added) return known->second;
     long long count = 1;
-    for (const CSHAREPTR<CPROPERTY>& child :
-         CCHILDNAMESSCOPE::Find(description.AsComposite())->Children) {
+    const auto children = CCHILDNAMESSCOPE::Find(description.AsComposite());
+    for (const CSHAREPTR<CPROPERTY>& child : children->Children)
       count += CountFreshElements(*child);
-    }
     return FreshElements[&description] = count;
   }
 
