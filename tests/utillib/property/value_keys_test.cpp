@@ -247,6 +247,42 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "a value is built from whatever keys describe o
   }
 }
 
+// The children of a simple value, which its count of elements walks, are held by the lookup's
+// result alone. Freed blocks are filled in the test programs, so reading them after that holder is
+// gone faults here.
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "values of simple elements are built again from their keys") {
+  const struct {
+    const char* entries;
+    PROPERTYTYPE type;
+    std::string expected;
+  } cases[] = {
+      {"name=A integer=1", PROPERTYTYPELONG, "1"},
+      {"name=A list{string=x string=y}", PROPERTYTYPESTRING, "[x,y]"},
+      {"name=R composite{name=A integer=1}", PROPERTYTYPECOMPOSITE, "{1}"},
+      {"name=R list{composite{name=A integer=1 name=B string=x} composite{name=A integer=2 "
+       "name=B string=y}}",
+       PROPERTYTYPECOMPOSITE, "[{1;x},{2;y}]"},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(std::string(c.entries));
+    const std::string keys = "value{" + std::string(c.entries) + "}";
+    CMEMORYKEYSTORE store(keys);
+    CSHAREPTR<CPROPERTYVALUE> value;
+    REQUIRE_FALSE(CreateValueFromKeys(value, store.Reader()).IsNull());
+    CHECK(value->GetText() == c.expected);
+    CHECK(Saved(value) == keys);
+
+    CMEMORYKEYSTORE entries(c.entries);
+    const auto fromEntries = CreateValueFromEntries(&entries);
+    REQUIRE(fromEntries);
+    CHECK(fromEntries->GetText() == c.expected);
+    CMEMORYKEYSTORE described(c.entries);
+    const auto description = CreatePropertyFromKeys(&described, 0);
+    REQUIRE(description);
+    CHECK(description->GetType() == c.type);
+  }
+}
+
 TEST_CASE_FIXTURE(CWITHKEYWORDS, "composites nested too deeply are refused") {
   std::string keys = "true";
   for (int i = 0; i < kMaxCompositeDepth; ++i) keys = "composite{" + keys + "}";
