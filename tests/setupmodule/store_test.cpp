@@ -216,7 +216,7 @@ TEST_CASE("a record that cannot be read is refused, and nothing is written after
   for (const bool update : {false, true}) {
     for (const int file : {0, 1, 2}) {
       // Company and contact media that do not open are no failure: they mean an update.
-      for (auto* trouble : std::span(troubles).first(update || file == 0 ? 4 : 2)) {
+      for (auto* trouble : std::span(troubles, update || file == 0 ? 4 : 2)) {
         INFO("update ", update, ", file ", file, ", trouble ",
              std::ranges::find(troubles, trouble) - troubles);
         CINSTALLATION stage;
