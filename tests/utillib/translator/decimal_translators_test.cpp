@@ -81,7 +81,7 @@ TEST_CASE("the display mode says what the empty text stands for") {
       {kDisplayAlways, "0|0,5", "|0,5", zero, zero, half},
       {kDisplayUnlessNull, "0|0,5", "0|0,5", null, zero, half},
       {kDisplayUnlessZero, "|0,5", "|0,5", null, null, half},
-      {kDisplayNever, "|", "|0,5", null, zero, half},
+      {kDisplayNever, "|", "0|0,5", null, zero, half},
       {4, "|", "|", null, null, null},
   };
   CVALUETRANSLATORDOUBLE translator;
@@ -96,6 +96,63 @@ TEST_CASE("the display mode says what the empty text stands for") {
     const short raised = c.mode == kDisplayAlways ? kErrorWrongValueType : 0;
     CHECK(RaisedCode([&] { CHECK(translator.Format(null) == ""); }) == raised);
     CHECK(RaisedCode([&] { CHECK(translator.FormatEdit(null) == ""); }) == raised);
+  }
+}
+
+TEST_CASE("a value opens as itself, or as a form that is refused until it is changed") {
+  // In a field of six decimals. The library takes a number within 1e-5 of zero for zero, so the
+  // field cannot take 0,000008 back: it is shown, and refused. A zero stands for the null value
+  // only where the display mode says that zero does.
+  const CLOCALEFORMATS formats(kFrance);
+  const CVALUE null, zero(0.0), refused("refused");
+  const struct {
+    DWORD mode;
+    double stored;
+    std::string edit;
+    CVALUE read;
+  } cases[] = {
+      {kDisplayAlways, 0.000008, "0,000008", refused},
+      {kDisplayAlways, -0.000003, "-0,000003", refused},
+      {kDisplayAlways, 0.0, "", zero},
+      {kDisplayAlways, -1234.5, "-1234,5", CVALUE(-1234.5)},
+      {kDisplayUnlessNull, 0.000008, "0,000008", refused},
+      {kDisplayUnlessNull, -0.000003, "-0,000003", refused},
+      {kDisplayUnlessNull, 0.0, "0", zero},
+      {kDisplayUnlessNull, 0.000012, "0,000012", CVALUE(0.000012)},
+      {kDisplayUnlessZero, 0.000008, "0,000008", refused},
+      {kDisplayUnlessZero, -0.000003, "-0,000003", refused},
+      {kDisplayUnlessZero, 0.0, "", null},
+      {kDisplayUnlessZero, 1234.5, "1234,5", CVALUE(1234.5)},
+      {kDisplayNever, 0.000008, "0,000008", refused},
+      {kDisplayNever, -0.000003, "-0,000003", refused},
+      {kDisplayNever, 0.0, "0", zero},
+      {kDisplayNever, 1234.5, "1234,5", CVALUE(1234.5)},
+  };
+  CVALUETRANSLATORDOUBLE plain;
+  plain.SetDecimals(6);
+  CVALUETRANSLATORAMOUNT amount;
+  amount.SetDecimals(6);
+  CVALUETRANSLATORQUANTITY quantity;
+  quantity.SetDecimals(6);
+  CVALUETRANSLATORFMTDOUBLE masked("# ##0,000000");
+  SetStandardFormat(kFormatQuantity, "0,000000");
+  CVALUETRANSLATORFMTSTDDOUBLE standard(kFormatQuantity);
+  for (CVALUETRANSLATORDECIMAL* translator : std::initializer_list<CVALUETRANSLATORDECIMAL*>{
+           &plain, &amount, &quantity, &masked, &standard}) {
+    REQUIRE(translator->GetDecimals() == 6);
+    for (const auto& c : cases) {
+      CAPTURE(c.mode);
+      CAPTURE(c.stored);
+      translator->SetDisplayMode(c.mode);
+      const CVALUE stored(c.stored);
+      CHECK(translator->FormatEdit(stored) == c.edit);
+      if (c.read == refused) {
+        CHECK_FALSE(translator->IsComplete(translator->FormatEdit(stored)));
+      } else {
+        CHECK(SurvivesEditing(*translator, stored, c.read));
+      }
+      if (c.mode != kDisplayAlways) CHECK(SurvivesEditing(*translator, null));
+    }
   }
 }
 
