@@ -341,43 +341,44 @@ TEST_CASE("no number changes in editing, and none is shown as another") {
 
 namespace {
 
-// Whether `read` stands for `number` in a field of `decimals`. The library takes a number within
-// 1e-5 of zero for zero.
+// Whether `read` stands for `number` in a field of `decimals`.
 bool IsRoundedFrom(double read, double number, short decimals) {
   const double halfStep = decimals < 0 ? 1.0 : 0.5 * std::pow(10.0, -decimals);
   const double slack = halfStep * (1 + 1e-9) + std::fabs(number) * 1e-15;
-  const bool roundsToZero = std::fabs(number) <= std::max(slack, 1e-5);
-  return std::fabs(read - number) <= slack || (roundsToZero && read == 0);
+  return std::fabs(read - number) <= slack;
 }
 
-// Whether an edit form of `number` reads as it, when it is complete. A zero may stand for the
-// null value.
+// Whether an edit form of `number` reads as it, when it is complete. A zero stands for the null
+// value where the display mode says so.
 bool EditsAsStored(const CVALUETRANSLATORDECIMAL& translator, double number,
                    const std::string& edit) {
   if (!translator.IsComplete(edit)) return true;
   const CVALUE read = translator.Parse(edit);
   const short decimals = translator.GetDecimals();
   if (!read.IsNull()) return IsRoundedFrom(read.GetDouble(), number, decimals);
-  return translator.GetDisplayMode() != kDisplayAlways && IsRoundedFrom(0, number, decimals);
+  return translator.GetDisplayMode() == kDisplayUnlessZero && IsRoundedFrom(0, number, decimals);
 }
 
-// Whether the display of a plain number, when there is one, reads as it.
+// Whether the display of a plain number, when there is one, reads as it. A display may show a
+// number within 1e-5 of zero as zero, as the library takes it for zero.
 bool ShowsAsStored(const CVALUETRANSLATORDOUBLE& translator, double number) {
   std::string shown = translator.Format(CVALUE(number));
   std::erase(shown, GetThousandsSeparator());
   std::ranges::replace(shown, GetDecimalSeparator(), '.');
-  return shown.empty() ||
-         IsRoundedFrom(ParseDoubleInvariant(shown), number, translator.GetDecimals());
+  const double read = ParseDoubleInvariant(shown);
+  return shown.empty() || IsRoundedFrom(read, number, translator.GetDecimals()) ||
+         (read == 0 && std::fabs(number) <= 1e-5);
 }
 
 }  // namespace
 
 TEST_CASE("an edit form that reads as another number is never complete") {
-  std::vector<double> numbers = {0.0,    DBL_TRUE_MIN, DBL_MIN, 1e-300, 0.125, 1.5,     -1234.5,
-                                 2.5e14, 1e250,        1e251,   1e260,  1e300, DBL_MAX, -DBL_MAX};
+  std::vector<double> numbers = {0.0,     DBL_TRUE_MIN, DBL_MIN, 1e-300, 0.125,   1.5,
+                                 -1234.5, 2.5e14,       1e250,   1e251,  1e260,   1e300,
+                                 DBL_MAX, -DBL_MAX,     8e-6,    1e-5,   9.96e-6, 1.2e-5};
   // Doubles of every size, from their bits.
   std::mt19937_64 random(17);
-  while (numbers.size() < 200) {
+  while (numbers.size() < 204) {
     const uint64_t bits = random();
     double number;
     std::memcpy(&number, &bits, sizeof number);
