@@ -83,7 +83,7 @@ void WriteExactDecimals(double fraction, int count, char* digits) {
   }
 }
 
-// RoundDecimals of a magnitude below 2^-24 with more decimals than a power of ten holds exactly:
+// RoundDecimals of a magnitude up to 2^-24 with more decimals than a power of ten holds exactly:
 // from its decimals, exactly, then the runtime's correctly rounded reading of the result.
 double RoundTinyFraction(double magnitude, short decimals) {
   // A finer step than 10^-323 holds every double; the rest of a unit is read from five more
