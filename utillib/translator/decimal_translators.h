@@ -27,7 +27,8 @@ enum DISPLAYMODE : DWORD {
   kDisplayAlways = 0,
   // The null value.
   kDisplayUnlessNull = 1,
-  // The null value and zero, which Parse reads as the null value.
+  // The null value and zero, which Parse reads as the null value: a stored zero opens as the empty
+  // text and comes back as the null value.
   kDisplayUnlessZero = 2,
   // Nothing is displayed. The edit form and Parse are those of kDisplayUnlessNull, so that a zero
   // stays one.
