@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +56,57 @@ double CountUnits(double fraction, double scale) {
   return units + std::floor(product - units + missed + kDoubleTolerance + 0.5);
 }
 
+// The first `count` decimals of a fraction, exactly, as digits: each is what passes 2^k when the
+// rest of m * 2^-k is multiplied by ten. `digits` holds `count` characters.
+void WriteExactDecimals(double fraction, int count, char* digits) {
+  int exponent;
+  const double mantissa = std::frexp(fraction, &exponent);
+  // Below 1, a double is m * 2^-k with m of 53 bits and k at most 1074 + 52.
+  const int k = 53 - exponent;
+  constexpr int kLimbs = (1074 + 52 + 4) / 32 + 1;
+  uint32_t rest[kLimbs] = {};
+  const auto m = static_cast<uint64_t>(std::ldexp(mantissa, 53));
+  rest[0] = static_cast<uint32_t>(m);
+  rest[1] = static_cast<uint32_t>(m >> 32);
+  const int top = k / 32, shift = k % 32;
+  for (int i = 0; i < count; ++i) {
+    uint64_t carry = 0;
+    for (int limb = 0; limb <= top; ++limb) {
+      carry += static_cast<uint64_t>(rest[limb]) * 10;
+      rest[limb] = static_cast<uint32_t>(carry);
+      carry >>= 32;
+    }
+    // What passes 2^k is below 10, in the bits from k on.
+    const uint64_t high = rest[top] | carry << 32;
+    digits[i] = static_cast<char>('0' + (high >> shift));
+    rest[top] &= (uint32_t{1} << shift) - 1;
+  }
+}
+
+// RoundDecimals of a magnitude up to 2^-24 with more decimals than a power of ten holds exactly:
+// from its decimals, exactly, then the runtime's correctly rounded reading of the result.
+double RoundTinyFraction(double magnitude, short decimals) {
+  // A finer step than 10^-323 holds every double; the rest of a unit is read from five more
+  // decimals, against 0.5 - kDoubleTolerance.
+  constexpr int kMaxDecimals = 323;
+  constexpr int kRestDigits = 5;
+  constexpr int kHalfLessTolerance = 49999;
+  const int count = std::min<int>(decimals, kMaxDecimals);
+  // The digits, then "e-323" and the NUL.
+  char text[kMaxDecimals + kRestDigits + 6];
+  WriteExactDecimals(magnitude, count + kRestDigits, text);
+  int rest = 0;
+  for (int i = count; i < count + kRestDigits; ++i) rest = rest * 10 + (text[i] - '0');
+  if (rest >= kHalfLessTolerance) {
+    // No carry leaves the digits: the magnitude is far below 1.
+    int i = count - 1;
+    for (; i >= 0 && text[i] == '9'; --i) text[i] = '0';
+    if (i >= 0) ++text[i];
+  }
+  std::snprintf(text + count, sizeof text - count, "e-%d", count);
+  return std::strtod(text, nullptr);
+}
+
 }  // namespace
 
 double RoundDecimals(double value, short decimals) noexcept {
@@ -79,12 +131,7 @@ double RoundDecimals(double value, short decimals) noexcept {
     magnitude = whole * scale + units <= kExactIntegers ? (whole * scale + units) / scale
                                                         : whole + units / scale;
   } else {
-    // Below 1e-7 with more decimals than a power of ten holds exactly: the runtime's conversions
-    // round to the nearest, and a half cannot arise there.
-    // "0.", at most 323 decimals (more hold every double), and the NUL.
-    char text[2 + 323 + 1];
-    std::snprintf(text, sizeof text, "%.*f", static_cast<int>(decimals), capped);
-    magnitude = std::strtod(text, nullptr);
+    magnitude = RoundTinyFraction(capped, decimals);
   }
   return value < 0 && magnitude != 0 ? -magnitude : magnitude;
 }

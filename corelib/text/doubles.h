@@ -21,10 +21,12 @@ constexpr short CompareDoubles(double a, double b) noexcept {
 inline constexpr double kMaxRounded = 99999999999999.98;
 
 // Rounds halves away from zero, even those that a double holds a little too low: 2.675 gives 2.68.
-// The result is the double nearest to the rounded number, so that rounding it again changes
-// nothing, and a number that has no more decimals than asked for stays as it is. A greater
-// magnitude is brought down to kMaxRounded first, and the result is never a negative zero.
-// Negative `decimals` drop the fraction; a NaN stays one.
+// Whatever the number of decimals, the rest beyond the last one rounds up from 0.5 less
+// kDoubleTolerance of its unit, worked out from the exact value of the double. The result is the
+// double nearest to the rounded number, so that rounding it again changes nothing, and a number
+// that has no more decimals than asked for stays as it is. A greater magnitude is brought down to
+// kMaxRounded first, and the result is never a negative zero. Negative `decimals` drop the
+// fraction; a NaN stays one.
 double RoundDecimals(double value, short decimals) noexcept;
 
 // Each replaces the first point of the text only.

@@ -28,9 +28,13 @@ void SetDefaultLcid(WORD lcid);
 // currencies.h), and an LCID of 0 is the default one. Zero, NaN and infinity give the empty text,
 // and so does a magnitude beyond QzCore::kMaxRounded (99999999999999.98), which rounding cannot
 // keep: the greatest amount written is that one, to two decimals, or 100000000000000 without them.
-// The decimals count the digits of the fraction's number (12.5 with 3 decimals has five hundred),
-// so a fraction that is not zero has no words with more than 15 decimals (see NumberToWords), and
-// the amount is then the empty text too.
+// The fraction is its first six decimals, as printf rounds them; any further ones count as zeros.
+// The decimals count the digits of its number, at least two with the name of a sub-unit, which is a
+// hundredth: 12.5 has five hundred with 3 decimals, and fifty with 1 and a currency. Without its
+// leading zeros that number has words up to 15 digits (see NumberToWords). So with 16 to 20
+// decimals a fraction has words only when its first (decimals - 15) decimals are zeros: with 16,
+// 1.000001 counts ten billion and 1.5 has no words. From 21 decimals on no fraction has words. An
+// amount whose fraction has none is the empty text.
 void AmountToWords(double value, short decimals, char decimalSeparator, WORD currency, WORD lcid,
                    char* output);
 

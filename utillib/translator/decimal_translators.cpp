@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -133,24 +134,37 @@ bool CVALUETRANSLATORDECIMAL::IsDisplayed(const CVALUE& value) const {
 }
 
 std::string CVALUETRANSLATORDECIMAL::FormatEdit(const CVALUE& value) const {
-  bool isEmpty;
-  switch (DisplayMode) {
-    case kDisplayAlways: isEmpty = IsZero(Round(value.GetDouble())); break;
-    case kDisplayNever: isEmpty = IsNullOrZero(value); break;
-    default: isEmpty = !IsDisplayed(value); break;
-  }
-  if (isEmpty) return {};
+  if (DisplayMode > kDisplayNever || (DisplayMode != kDisplayAlways && value.IsNull())) return {};
   const double number = Round(value.GetDouble());
+  // A number that the library takes for zero but that is not 0 is written whole, to be refused. A
+  // zero is empty where Parse reads the empty text as zero, or where zero is the null value.
+  if (number == 0) {
+    if (DisplayMode == kDisplayAlways) return {};
+    if (DisplayMode == kDisplayUnlessZero && IsZero(value.GetDouble())) return {};
+  }
   if (std::isnan(number)) return "nan";
   if (std::isinf(number)) return number < 0 ? "-inf" : "inf";
   // Without a decimal point the mask has no decimals, and would round the fraction away.
   if (GetDecimalSeparator() == '\0' && number != std::round(number)) {
     return std::string(kUnwrittenEdit);
   }
+  // The mask writes a number within 1e-5 of zero as 0, which is another number.
+  if (number != 0 && IsZero(number)) return WriteNearZero(number);
   // The mask's mandatory digit leaves the text empty only when memory ran out, and the empty text
   // would stand for zero.
   std::string edit = FormatWithMask(BuildEditMask(), number);
   return edit.empty() ? std::string(kUnwrittenEdit) : edit;
+}
+
+std::string CVALUETRANSLATORDECIMAL::WriteNearZero(double number) const {
+  // At least five decimals, since it is not 0: "0" and the runtime's point come first.
+  char text[kShortFormatSize];
+  const int length = std::snprintf(text, sizeof text, "%.*f", CountDecimalPlaces(), number);
+  if (length < 0) return std::string(kUnwrittenEdit);
+  std::string edit(text);
+  edit.erase(edit.find_last_not_of('0') + 1);
+  edit[edit.find_first_not_of("-0")] = GetDecimalSeparator();
+  return edit;
 }
 
 double CVALUETRANSLATORDECIMAL::Round(double number) const {

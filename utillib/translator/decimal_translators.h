@@ -27,10 +27,11 @@ enum DISPLAYMODE : DWORD {
   kDisplayAlways = 0,
   // The null value.
   kDisplayUnlessNull = 1,
-  // The null value and zero, which Parse reads as the null value.
+  // The null value and zero, which Parse reads as the null value: a stored zero opens as the empty
+  // text and comes back as the null value.
   kDisplayUnlessZero = 2,
-  // Nothing is displayed. The edit form is that of kDisplayUnlessZero, and Parse that of
-  // kDisplayUnlessNull.
+  // Nothing is displayed. The edit form and Parse are those of kDisplayUnlessNull, so that a zero
+  // stays one.
   kDisplayNever = 3,
 };
 
@@ -56,10 +57,12 @@ class CVALUETRANSLATORDECIMAL : public CVALUETRANSLATOR {
   // Rounded to the decimals, up to kMaxRounded. A text without a number reads as 0.
   QzCore::CVALUE Parse(std::string_view text) const override;
   // Rounded as by Parse, without groups and without trailing zeros: "-1234,5". It is the empty
-  // text only where the display mode says so, never for the size of a number or its decimals. The
-  // edit form of a value that cannot be typed is refused, and the user must change it: beyond
-  // kMaxRounded, up to the largest double, it has too many integer digits (and is cut after 31
-  // characters), with more than 16 decimals no digit fits, and NaN and the infinities are "nan",
+  // text only for a value that the empty text stands for, never for the size of a number or its
+  // decimals. The edit form of a value that cannot be typed is refused, and the user must change
+  // it: a number within 1e-5 of zero that is not 0 once rounded, which the library takes for zero,
+  // is written with its decimals ("0,000008" with six) and refused, whatever the display shows;
+  // beyond kMaxRounded, up to the largest double, it has too many integer digits (and is cut after
+  // 31 characters), with more than 16 decimals no digit fits, and NaN and the infinities are "nan",
   // "inf" and "-inf". When memory runs out before the number is written, it is "?", refused too; a
   // longer form may throw std::bad_alloc, as any function that returns a text.
   std::string FormatEdit(const QzCore::CVALUE& value) const override;
@@ -96,6 +99,9 @@ class CVALUETRANSLATORDECIMAL : public CVALUETRANSLATOR {
   // Whether Parse reads the text as the number that it spells, and FormatEdit writes that back. The
   // text is one that the rules of typing accept.
   bool IsHeld(std::string_view text) const;
+  // The edit form of a number that the library takes for zero, with all its decimals: "0,000008".
+  // No text that spells it is complete.
+  std::string WriteNearZero(double number) const;
   // What Parse reads before it rounds.
   static double ReadNumber(std::string_view text);
 

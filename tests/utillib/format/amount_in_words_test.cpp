@@ -216,8 +216,25 @@ TEST_CASE_FIXTURE(CWORDS, "a number or a part beyond the trillions has no words"
     }
   }
   CHECK(Amount(1.5, 15, kNoCurrency, kLcidEnglish) == "One, five hundred trillion");
-  // Ten billion ten-quadrillionths: sixteen decimals, eleven of them significant.
-  CHECK(Amount(1.000001, 16, kNoCurrency, kLcidEnglish) == "One, ten billion");
+  // Ten billion ten-quadrillionths: sixteen decimals, eleven of them significant. Beyond 15
+  // decimals, a fraction has words while its leading zeros keep it to fifteen digits.
+  const struct {
+    double value;
+    short decimals;
+    const char* words;
+  } fractions[] = {
+      {1.000001, 16, "One, ten billion"},
+      {1.05, 16, "One, five hundred trillion"},
+      {1.15, 16, ""},
+      {1.000001, 20, "One, one hundred trillion"},
+      {1.00001, 20, ""},
+      {1.000009, 21, ""},
+  };
+  for (const auto& c : fractions) {
+    CAPTURE(c.value);
+    CAPTURE(c.decimals);
+    CHECK(Amount(c.value, c.decimals, kNoCurrency, kLcidEnglish) == c.words);
+  }
   CHECK(Amount(2, 16, kEuro, kLcidEnglish) == "Two euros");
 
   CHECK(Masked("0.0000000000000000/LV:AN", 1.5, kFormatAmount) == "");

@@ -81,7 +81,7 @@ TEST_CASE("the display mode says what the empty text stands for") {
       {kDisplayAlways, "0|0,5", "|0,5", zero, zero, half},
       {kDisplayUnlessNull, "0|0,5", "0|0,5", null, zero, half},
       {kDisplayUnlessZero, "|0,5", "|0,5", null, null, half},
-      {kDisplayNever, "|", "|0,5", null, zero, half},
+      {kDisplayNever, "|", "0|0,5", null, zero, half},
       {4, "|", "|", null, null, null},
   };
   CVALUETRANSLATORDOUBLE translator;
@@ -96,6 +96,63 @@ TEST_CASE("the display mode says what the empty text stands for") {
     const short raised = c.mode == kDisplayAlways ? kErrorWrongValueType : 0;
     CHECK(RaisedCode([&] { CHECK(translator.Format(null) == ""); }) == raised);
     CHECK(RaisedCode([&] { CHECK(translator.FormatEdit(null) == ""); }) == raised);
+  }
+}
+
+TEST_CASE("a value opens as itself, or as a form that is refused until it is changed") {
+  // In a field of six decimals. The library takes a number within 1e-5 of zero for zero, so the
+  // field cannot take 0,000008 back: it is shown, and refused. A zero stands for the null value
+  // only where the display mode says that zero does.
+  const CLOCALEFORMATS formats(kFrance);
+  const CVALUE null, zero(0.0), refused("refused");
+  const struct {
+    DWORD mode;
+    double stored;
+    std::string edit;
+    CVALUE read;
+  } cases[] = {
+      {kDisplayAlways, 0.000008, "0,000008", refused},
+      {kDisplayAlways, -0.000003, "-0,000003", refused},
+      {kDisplayAlways, 0.0, "", zero},
+      {kDisplayAlways, -1234.5, "-1234,5", CVALUE(-1234.5)},
+      {kDisplayUnlessNull, 0.000008, "0,000008", refused},
+      {kDisplayUnlessNull, -0.000003, "-0,000003", refused},
+      {kDisplayUnlessNull, 0.0, "0", zero},
+      {kDisplayUnlessNull, 0.000012, "0,000012", CVALUE(0.000012)},
+      {kDisplayUnlessZero, 0.000008, "0,000008", refused},
+      {kDisplayUnlessZero, -0.000003, "-0,000003", refused},
+      {kDisplayUnlessZero, 0.0, "", null},
+      {kDisplayUnlessZero, 1234.5, "1234,5", CVALUE(1234.5)},
+      {kDisplayNever, 0.000008, "0,000008", refused},
+      {kDisplayNever, -0.000003, "-0,000003", refused},
+      {kDisplayNever, 0.0, "0", zero},
+      {kDisplayNever, 1234.5, "1234,5", CVALUE(1234.5)},
+  };
+  CVALUETRANSLATORDOUBLE plain;
+  plain.SetDecimals(6);
+  CVALUETRANSLATORAMOUNT amount;
+  amount.SetDecimals(6);
+  CVALUETRANSLATORQUANTITY quantity;
+  quantity.SetDecimals(6);
+  CVALUETRANSLATORFMTDOUBLE masked("# ##0,000000");
+  SetStandardFormat(kFormatQuantity, "0,000000");
+  CVALUETRANSLATORFMTSTDDOUBLE standard(kFormatQuantity);
+  for (CVALUETRANSLATORDECIMAL* translator : std::initializer_list<CVALUETRANSLATORDECIMAL*>{
+           &plain, &amount, &quantity, &masked, &standard}) {
+    REQUIRE(translator->GetDecimals() == 6);
+    for (const auto& c : cases) {
+      CAPTURE(c.mode);
+      CAPTURE(c.stored);
+      translator->SetDisplayMode(c.mode);
+      const CVALUE stored(c.stored);
+      CHECK(translator->FormatEdit(stored) == c.edit);
+      if (c.read == refused) {
+        CHECK_FALSE(translator->IsComplete(translator->FormatEdit(stored)));
+      } else {
+        CHECK(SurvivesEditing(*translator, stored, c.read));
+      }
+      if (c.mode != kDisplayAlways) CHECK(SurvivesEditing(*translator, null));
+    }
   }
 }
 
@@ -284,43 +341,44 @@ TEST_CASE("no number changes in editing, and none is shown as another") {
 
 namespace {
 
-// Whether `read` stands for `number` in a field of `decimals`. The library takes a number within
-// 1e-5 of zero for zero.
+// Whether `read` stands for `number` in a field of `decimals`.
 bool IsRoundedFrom(double read, double number, short decimals) {
   const double halfStep = decimals < 0 ? 1.0 : 0.5 * std::pow(10.0, -decimals);
   const double slack = halfStep * (1 + 1e-9) + std::fabs(number) * 1e-15;
-  const bool roundsToZero = std::fabs(number) <= std::max(slack, 1e-5);
-  return std::fabs(read - number) <= slack || (roundsToZero && read == 0);
+  return std::fabs(read - number) <= slack;
 }
 
-// Whether an edit form of `number` reads as it, when it is complete. A zero may stand for the
-// null value.
+// Whether an edit form of `number` reads as it, when it is complete. A zero stands for the null
+// value where the display mode says so.
 bool EditsAsStored(const CVALUETRANSLATORDECIMAL& translator, double number,
                    const std::string& edit) {
   if (!translator.IsComplete(edit)) return true;
   const CVALUE read = translator.Parse(edit);
   const short decimals = translator.GetDecimals();
   if (!read.IsNull()) return IsRoundedFrom(read.GetDouble(), number, decimals);
-  return translator.GetDisplayMode() != kDisplayAlways && IsRoundedFrom(0, number, decimals);
+  return translator.GetDisplayMode() == kDisplayUnlessZero && IsRoundedFrom(0, number, decimals);
 }
 
-// Whether the display of a plain number, when there is one, reads as it.
+// Whether the display of a plain number, when there is one, reads as it. A display may show a
+// number within 1e-5 of zero as zero, as the library takes it for zero.
 bool ShowsAsStored(const CVALUETRANSLATORDOUBLE& translator, double number) {
   std::string shown = translator.Format(CVALUE(number));
   std::erase(shown, GetThousandsSeparator());
   std::ranges::replace(shown, GetDecimalSeparator(), '.');
-  return shown.empty() ||
-         IsRoundedFrom(ParseDoubleInvariant(shown), number, translator.GetDecimals());
+  const double read = ParseDoubleInvariant(shown);
+  return shown.empty() || IsRoundedFrom(read, number, translator.GetDecimals()) ||
+         (read == 0 && std::fabs(number) <= 1e-5);
 }
 
 }  // namespace
 
 TEST_CASE("an edit form that reads as another number is never complete") {
-  std::vector<double> numbers = {0.0,    DBL_TRUE_MIN, DBL_MIN, 1e-300, 0.125, 1.5,     -1234.5,
-                                 2.5e14, 1e250,        1e251,   1e260,  1e300, DBL_MAX, -DBL_MAX};
+  std::vector<double> numbers = {0.0,     DBL_TRUE_MIN, DBL_MIN, 1e-300, 0.125,   1.5,
+                                 -1234.5, 2.5e14,       1e250,   1e251,  1e260,   1e300,
+                                 DBL_MAX, -DBL_MAX,     8e-6,    1e-5,   9.96e-6, 1.2e-5};
   // Doubles of every size, from their bits.
   std::mt19937_64 random(17);
-  while (numbers.size() < 200) {
+  while (numbers.size() < 204) {
     const uint64_t bits = random();
     double number;
     std::memcpy(&number, &bits, sizeof number);
