@@ -181,6 +181,8 @@ std::string_view FormatConversion(const CONVERSION& conversion, size_t room, va_
   SkipArgument(conversion, arguments);
   std::string_view field(formatted, strnlen(formatted, kFormatterLimit));
   // The prefix goes after the blanks that pad the field on its left, when a digit fits after it.
+  // Wine, with '#' and too little room, counts the prefix that it leaves out: it drops zeros, and
+  // with a short number copies the NUL after its digits into the text. Here the zeros stay.
   const size_t blanks = std::min(field.find_first_not_of(' '), field.size());
   if (conversion.IsPrefixed() && blanks + kPrefixLength < room) {
     char* const start = std::copy_n(formatted, blanks, scratch.data());

@@ -248,7 +248,8 @@ TEST_CASE("each conversion is formatted whole, and what is not one is written as
 }
 
 TEST_CASE("a field that would take the text past its end is formatted into the room left") {
-  const std::string x1000(1000, 'x'), x1017(1017, 'x'), x1019(1019, 'x'), x1020(1020, 'x');
+  const std::string x1000(1000, 'x'), x1017(1017, 'x'), x1019(1019, 'x'), x1020(1020, 'x'),
+      x1021(1021, 'x');
   const struct {
     const char* format;
     const char* first;
@@ -264,6 +265,9 @@ TEST_CASE("a field that would take the text past its end is formatted into the r
       {"%s%#8x|", x1020.c_str(), 42, x1020 + " 2a"},
       {"%s%#8x|", x1000.c_str(), 42, x1000 + "      0x2a|"},
       {"%s%#.40x", x1000.c_str(), 42, x1000 + "0x" + std::string(21, '0')},
+      // Without its prefix the field keeps its zeros, and what follows it is not lost.
+      {"%s%#04x|", x1021.c_str(), 1, x1021 + "01"},
+      {"%s%-#x|", x1021.c_str(), 0, x1021 + "0|"},
       // A pointer's 8 digits are its width, which the room bounds like any other.
       {"%s%p|", x1019.c_str(), 0xABCDEF, x1019 + "ABCD"},
       {"%s%p|", x1017.c_str(), 0xABCDEF, x1017 + "ABCDEF"},
