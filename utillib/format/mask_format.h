@@ -23,9 +23,12 @@
 //   @   all that remain                !@.            ABCD      BCD.
 //   !   skips a character              @/C39          AB        *AB*
 //   /   see mask_directive.h
-//   [   a barcode group: [:,A,K,=,U,:,#] writes the EAN-13 or EAN-8 that comes next in the text, if
-//       one does and no digit follows it, with these font characters (in the order of EncodeEan13;
-//       the last is optional); otherwise it writes nothing and takes nothing from the text
+//   [   a barcode group: [:,A,K,=,U,:,#] writes the EAN-13 or EAN-8 that the next 13 or 8
+//       characters of the text form, the EAN-13 first, with these font characters (in the order of
+//       EncodeEan13; the last is optional); otherwise it writes nothing and takes nothing from the
+//       text. What follows the code is for the rest of the mask, as for "&": [:,A,K,=,U,:] &&
+//       writes an EAN-8 and the 2-digit add-on typed after it, and two groups write two codes typed
+//       together.
 //
 // Dates, with the first section only. The day and the month are first brought into 1 to 31 and 1
 // to 12; the names are those of the user's locale.

@@ -1,4 +1,3 @@
-#include "corelib/text/characters.h"
 #include "corelib/text/strings.h"
 #include "utillib/format/barcode.h"
 #include "utillib/format/gs1_numbers.h"
@@ -21,15 +20,9 @@ std::string ReadFontCharacters(std::string_view parameters) {
   return characters;
 }
 
-// The first `length` characters of `input`, or the empty text when a digit follows them: the first
-// digits of a longer number are no number of their own.
-std::string_view WholeNumberAt(std::string_view input, size_t length) {
-  if (input.size() > length && IsDigit(input[length])) return {};
-  return input.substr(0, length);
-}
-
-// The barcode of the EAN that `input` begins with, which is then removed from it. Empty when there
-// is none, when a digit follows it, or when the group lacks a parameter.
+// The barcode of the EAN that `input` begins with, which is then removed from it; what follows is
+// left for the rest of the mask, digits too. Empty when there is none, or when the group lacks a
+// parameter.
 std::string TakeBarcode(std::string_view parameters, std::string_view& input) {
   enum { kLeftGuard, kSetA, kSetB, kCentreGuard, kRightSet, kRightGuard, kLeadingDigit };
   // Without the optional last parameter, the string's NUL stands in its place.
@@ -38,11 +31,11 @@ std::string TakeBarcode(std::string_view parameters, std::string_view& input) {
 
   char barcode[kMaxEncodedEan13Length];
   size_t length = 0;
-  if (IsValidEan13(WholeNumberAt(input, kEan13Length))) {
+  if (IsValidEan13(input.substr(0, kEan13Length))) {
     length =
         EncodeEan13(font[kLeftGuard], font[kSetA], font[kSetB], font[kCentreGuard], font[kRightSet],
                     font[kRightGuard], font[kLeadingDigit], Take(input, kEan13Length), barcode);
-  } else if (IsValidEan8(WholeNumberAt(input, kEan8Length))) {
+  } else if (IsValidEan8(input.substr(0, kEan8Length))) {
     length = EncodeEan8(font[kLeftGuard], font[kSetA], font[kCentreGuard], font[kRightSet],
                         font[kRightGuard], Take(input, kEan8Length), barcode);
   }

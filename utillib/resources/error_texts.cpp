@@ -63,15 +63,19 @@ bool LoadSystemMessage(short code, MESSAGE& message) {
 // wvsprintfA promises to write at most 1024 bytes, NUL included. Wine's breaks the promise by two
 // bytes when a '#' prefix meets the end, and its count of the room left then wraps, so that the
 // rest of its format is written without limit. So the formatter is only ever given one conversion
-// that we have read ourselves, into a room of its own with slack, and never the text around it.
+// that we have read ourselves, without '#', into a room of its own with slack, and never the text
+// around it. The prefix is put in here, before the formatter's text.
 constexpr size_t kFormatterLimit = 1024;
 constexpr size_t kFormatterSlack = 32;
-using SCRATCH = std::array<char, kFormatterLimit + kFormatterSlack>;
+constexpr size_t kPrefixLength = 2;  // "0x"
+using SCRATCH = std::array<char, kPrefixLength + kFormatterLimit + kFormatterSlack>;
 
 constexpr std::string_view kTypes = "cCdisSupxX";
 constexpr std::string_view kPrefixedTypes = "xXp";
-constexpr size_t kPrefixLength = 2;  // "0x"
 constexpr std::string_view kSizes[] = {"I64", "I32", "I", "l", "h", "w"};
+// The platform writes a pointer as this many hexadecimal digits, whatever width and size the
+// conversion gives; only its precision counts.
+constexpr size_t kPointerDigits = 2 * sizeof(const void*);
 
 bool IsOneOf(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
 
@@ -88,6 +92,7 @@ struct CONVERSION {
   size_t Length = 0;  // in the format, '%' included
 
   bool TakesWideNumber() const { return Size == "I64" && IsOneOf(Type, "diuxX"); }
+  bool IsPrefixed() const { return Prefix && IsOneOf(Type, kPrefixedTypes); }
 };
 
 // A width or a precision. No field is wider than the text, so larger ones stop there.
@@ -127,32 +132,30 @@ std::optional<CONVERSION> ReadConversion(std::string_view format) {
   return conversion;
 }
 
-// What the platform's formatter is given for one conversion: '#' only where it asks for a prefix
-// (with "%#d" Wine writes a NUL after the digits), and no width or precision beyond `room`, less
-// the prefix. The formatter itself then never runs out of room: Wine leaves the prefix out when
-// too little is left after the padding.
+// What the platform's formatter is given for one conversion: no '#', a pointer as the hexadecimal
+// number that the platform makes of it, and no width or precision beyond `room`, the pointer's
+// width too. So the formatter itself never runs out of room.
 using SINGLEFORMAT = std::array<char, 24>;
 SINGLEFORMAT SingleFormat(const CONVERSION& conversion, size_t room) {
-  const bool prefixed = conversion.Prefix && IsOneOf(conversion.Type, kPrefixedTypes);
-  const size_t fieldRoom = room - (prefixed ? std::min(room, kPrefixLength) : 0);
+  const bool pointer = conversion.Type == 'p';
   SINGLEFORMAT single{};
   char* at = single.data();
   char* const end = single.data() + single.size() - 1;
   const auto put = [&](std::string_view piece) { at = std::copy(piece.begin(), piece.end(), at); };
   const auto putCount = [&](size_t count) {
-    at = std::to_chars(at, end, std::min(count, fieldRoom)).ptr;
+    at = std::to_chars(at, end, std::min(count, room)).ptr;
   };
+  const size_t width = pointer ? kPointerDigits : conversion.Width;
   put("%");
   if (conversion.LeftAlign) put("-");
-  if (prefixed) put("#");
-  if (conversion.ZeroPad) put("0");
-  if (conversion.Width != 0) putCount(conversion.Width);
+  if (conversion.ZeroPad || pointer) put("0");
+  if (width != 0) putCount(width);
   if (conversion.HasPrecision) {
     put(".");
     putCount(conversion.Precision);
   }
-  put(conversion.Size);
-  put({&conversion.Type, 1});
+  if (!pointer) put(conversion.Size);
+  put(pointer ? "X" : std::string_view(&conversion.Type, 1));
   return single;
 }
 
@@ -169,13 +172,25 @@ void SkipArgument(const CONVERSION& conversion, va_list& arguments) {
 std::string_view FormatConversion(const CONVERSION& conversion, size_t room, va_list& arguments,
                                   SCRATCH& scratch) {
   const SINGLEFORMAT single = SingleFormat(conversion, room);
+  char* const formatted = scratch.data() + kPrefixLength;
   va_list argument;
   va_copy(argument, arguments);
-  scratch[0] = '\0';
-  wvsprintfA(scratch.data(), single.data(), argument);
+  formatted[0] = '\0';
+  wvsprintfA(formatted, single.data(), argument);
   va_end(argument);
   SkipArgument(conversion, arguments);
-  return {scratch.data(), strnlen(scratch.data(), room)};
+  std::string_view field(formatted, strnlen(formatted, kFormatterLimit));
+  // The prefix goes after the blanks that pad the field on its left, when a digit fits after it.
+  // Wine, with '#' and too little room, counts the prefix that it leaves out: it drops zeros, and
+  // with a short number copies the NUL after its digits into the text. Here the zeros stay.
+  const size_t blanks = std::min(field.find_first_not_of(' '), field.size());
+  if (conversion.IsPrefixed() && blanks + kPrefixLength < room) {
+    char* const start = std::copy_n(formatted, blanks, scratch.data());
+    start[0] = '0';
+    start[1] = conversion.Type == 'x' ? 'x' : 'X';
+    field = {scratch.data(), field.size() + kPrefixLength};
+  }
+  return field.substr(0, room);
 }
 
 // `format` with the caller's arguments, as the header says, into `text`. Nothing is allocated: a

@@ -27,10 +27,14 @@
 //
 // A system message is used as it is; when the system has none, string 65535 stands in.
 //
-// The text is cut after 1023 characters (kMaxErrorText). A field that would go past that point is
-// formatted into the room left, its width and its precision counting at most that many characters
-// (less two for a prefix), and what is still too long is cut: "%s%#8x" with 1020 characters and
-// 42 ends in "0x2". Nothing of the text before it is lost, whatever the format.
+// The text is cut after 1023 characters (kMaxErrorText), as wvsprintfA cuts it. A field that would
+// go past that point is formatted into the room left, its width and its precision counting at most
+// that many characters, and what is still too long is cut. A pointer is written as "%08X" writes
+// a number, with the conversion's flags and precision but no other width or size, so its zeros are
+// its width: with 1019 characters before it, "%p" with 0xABCDEF ends the text in "ABCD". A prefix
+// comes after the blanks that pad a field on the left, is not counted in the width, and is left out
+// when no digit would fit after it: with 1020 characters, "%#8x" with 42 ends in " 2a", and "%#x"
+// in "0x2". Nothing of the text before the field is lost, whatever the format.
 //
 // A null module means the registered modules (see QzCore::CRESOURCEMANAGER).
 #pragma once

@@ -184,16 +184,38 @@ TEST_CASE("text masks write barcodes") {
   });
 }
 
-TEST_CASE("a barcode group takes no EAN out of the first digits of a longer number") {
-  CheckTexts({
-      {"[:,A,K,=,U,:,#]@", "59012341234578", "59012341234578"},
-      {"[:,A,K,=,U,:,#]@", "5901234123457 8", "):JKLCDO=VWXYZ\\: 8"},
-      {"[:,A,K,=,U,:]@", "963850741", "963850741"},
-      {"[:,A,K,=,U,:]@", "96385074123", "96385074123"},
-      // Not an EAN-13, and the EAN-8 it begins with goes on in digits.
-      {"[:,A,K,=,U,:]@", "9638507412345", "9638507412345"},
-      {"[:,A,K,=,U,:]@", "96385074-1", ":JGDI=ZU\\Y:-1"},
-  });
+TEST_CASE("a barcode group reads a code field by field, and leaves what follows to the mask") {
+  const std::string ean13 = "):JKLCDO=VWXYZ\\:", ean8 = ":JGDI=ZU\\Y:";
+  const struct {
+    const char* mask;
+    const char* text;
+    std::string expected;
+  } cases[] = {
+      // A code with an add-on typed after it.
+      {"[:,A,K,=,U,:,#] &&&&&", "590123412345712345", ean13 + " 12345"},
+      {"[:,A,K,=,U,:,#]@", "59012341234578", ean13 + "8"},
+      {"[:,A,K,=,U,:,#]@", "5901234123457 8", ean13 + " 8"},
+      {"[:,A,K,=,U,:]@", "963850741", ean8 + "1"},
+      {"[:,A,K,=,U,:]@", "96385074-1", ean8 + "-1"},
+      // No EAN-13, and the EAN-8 it begins with.
+      {"[:,A,K,=,U,:]@", "9638507412345", ean8 + "12345"},
+      // An EAN-13 that begins with an EAN-8 is the EAN-13.
+      {"[:,A,K,=,U,:,#]@", "9638507412340", "-:GNSFKH=YVWXYU:"},
+      // Two codes typed together, in either order, and two of the same kind.
+      {"[:,A,K,=,U,:,#][:,A,K,=,U,:]", "590123412345796385074", ean13 + ean8},
+      {"[:,A,K,=,U,:][:,A,K,=,U,:,#]", "963850745901234123457", ean8 + ean13},
+      {"[:,A,K,=,U,:][:,A,K,=,U,:]", "9638507496385074", ean8 + ean8},
+      {"[:,A,K,=,U,:,#]-[:,A,K,=,U,:,#]", "59012341234575901234123457", ean13 + "-" + ean13},
+      // Neither code: the text is left as it is for what follows.
+      {"[:,A,K,=,U,:,#]@", "1234567890123", "1234567890123"},
+      {"[:,A,K,=,U,:,#]@", "5901234123458", "5901234123458"},
+  };
+  for (const auto& c : cases) {
+    const std::string mask = c.mask, text = c.text;
+    CAPTURE(mask);
+    CAPTURE(text);
+    CHECK(MaskedAt(mask, text.c_str(), kFormatText, 64) == c.expected);
+  }
 }
 
 TEST_CASE("a barcode is whole or absent") {

@@ -1,5 +1,6 @@
 #include "utillib/resources/error_texts.h"
 
+#include <initializer_list>
 #include <random>
 #include <type_traits>
 #include <vector>
@@ -69,6 +70,17 @@ FAILINFO Caught(const ACTION& action) {
   } catch (const FAILINFO& failure) {
     return failure;
   }
+}
+
+// The pieces of a text, cut after 1023 characters. A prefix, a piece of its own, is left out where
+// it would leave no room for a digit.
+std::string CutText(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (const std::string_view piece : pieces) {
+    const bool prefix = piece == "0x" || piece == "0X";
+    if (!prefix || text.size() + piece.size() < kMaxErrorText) text += piece;
+  }
+  return text.substr(0, kMaxErrorText);
 }
 
 }  // namespace
@@ -149,22 +161,22 @@ TEST_CASE("a text whose fields meet the end is cut there, and nothing of it is l
   for (size_t length = 980; length <= 1030; ++length) {
     CAPTURE(length);
     const std::string name(length, 'x');
-    const auto cut = [](const std::string& text) { return text.substr(0, kMaxErrorText); };
     const struct {
       LOOKUP found;
       std::string expected;
     } cases[] = {
         // "Fichier %s, code %#x, ligne %#lX : %s"
         {LookUp(15, 700, name.c_str(), 0x12345678, 0x12345678, tail.c_str()),
-         cut("Fichier " + name + ", code 0x12345678, ligne 0X12345678 : " + tail)},
+         CutText({"Fichier ", name, ", code ", "0x", "12345678", ", ligne ", "0X", "12345678",
+                  " : ", tail})},
         // "%#d %s, code %#x : %s"
         {LookUp(16, 700, 42, name.c_str(), 0x12345678, tail.c_str()),
-         cut("42 " + name + ", code 0x12345678 : " + tail)},
+         CutText({"42 ", name, ", code ", "0x", "12345678", " : ", tail})},
         // "%s%-%#x%s"
         {LookUp(17, 700, name.c_str(), 0x12345678, tail.c_str()),
-         cut(name + "%-0x12345678" + tail)},
+         CutText({name, "%-", "0x", "12345678", tail})},
         // "N %#d, fichier %s"
-        {LookUp(18, 700, -42, name.c_str()), cut("N -42, fichier " + name)},
+        {LookUp(18, 700, -42, name.c_str()), CutText({"N -42, fichier ", name})},
     };
     for (const auto& c : cases) {
       CAPTURE(&c - cases);
@@ -236,28 +248,41 @@ TEST_CASE("each conversion is formatted whole, and what is not one is written as
 }
 
 TEST_CASE("a field that would take the text past its end is formatted into the room left") {
-  const std::string x1000(1000, 'x'), x1020(1020, 'x');
+  const std::string x1000(1000, 'x'), x1017(1017, 'x'), x1019(1019, 'x'), x1020(1020, 'x'),
+      x1021(1021, 'x');
   const struct {
     const char* format;
     const char* first;
+    DWORD number;
     std::string expected;
   } cases[] = {
-      {"%s%1030d|", "ab", "ab" + std::string(1019, ' ') + "42"},
-      {"%s%.2000d|", "", std::string(1021, '0') + "42"},
-      {"%s%-2000d|", "", "42" + std::string(1021, ' ')},
-      {"%s%#1030x|", "", std::string(1019, ' ') + "0x2a"},
-      {"%s%#8x|", x1020.c_str(), x1020 + "0x2"},
-      {"%s%#.40x", x1000.c_str(), x1000 + "0x" + std::string(19, '0') + "2a"},
-      {"%s%*d%d%25s", x1000.c_str(), x1000 + "%*d42" + std::string(13, ' ') + "a.txt"},
+      {"%s%1030d|", "ab", 42, "ab" + std::string(1019, ' ') + "42"},
+      {"%s%.2000d|", "", 42, std::string(1021, '0') + "42"},
+      {"%s%-2000d|", "", 42, "42" + std::string(1021, ' ')},
+      // A prefix is not counted in the width, and needs room for a digit after the blanks.
+      {"%s%#1030x|", "", 42, std::string(1021, ' ') + "2a"},
+      {"%s%#1018x|", "", 42, std::string(1016, ' ') + "0x2a|"},
+      {"%s%#8x|", x1020.c_str(), 42, x1020 + " 2a"},
+      {"%s%#8x|", x1000.c_str(), 42, x1000 + "      0x2a|"},
+      {"%s%#.40x", x1000.c_str(), 42, x1000 + "0x" + std::string(21, '0')},
+      // Without its prefix the field keeps its zeros, and what follows it is not lost.
+      {"%s%#04x|", x1021.c_str(), 1, x1021 + "01"},
+      {"%s%-#x|", x1021.c_str(), 0, x1021 + "0|"},
+      // A pointer's 8 digits are its width, which the room bounds like any other.
+      {"%s%p|", x1019.c_str(), 0xABCDEF, x1019 + "ABCD"},
+      {"%s%p|", x1017.c_str(), 0xABCDEF, x1017 + "ABCDEF"},
+      {"%s%p|", x1000.c_str(), 0xABCDEF, x1000 + "00ABCDEF|"},
+      {"%s%#p|", x1017.c_str(), 0xABCDEF, x1017 + "0XABCD"},
+      {"%s%*d%d%25s", x1000.c_str(), 42, x1000 + "%*d42" + std::string(13, ' ') + "a.txt"},
   };
   for (const auto& c : cases) {
     const std::string format = c.format;
     CAPTURE(format);
-    CHECK(Formatted(format, c.first, 42, "a.txt") == c.expected);
+    CHECK(Formatted(format, c.first, c.number, "a.txt") == c.expected);
   }
 }
 
-TEST_CASE("a well-formed format gives what the platform's formatter gives") {
+TEST_CASE("a well-formed format gives what the platform's formatter gives, to the very end") {
   // The arguments are laid out as the caller's stack holds them.
   static_assert(std::is_same_v<va_list, char*>);
   // Any sort of text may be read as narrow or as wide: each ends with NULs enough for both.
@@ -267,13 +292,15 @@ TEST_CASE("a well-formed format gives what the platform's formatter gives") {
                          reinterpret_cast<DWORD>(""), 0};
   const DWORD characters[] = {'A', 0xE9, 0x20AC};
   const std::string_view sizes[] = {"", "", "", "l", "h", "w", "I", "I32", "I64"};
+  const std::string filler(kMaxErrorText, 'x');
   std::mt19937 random(1);
   const auto below = [&](size_t limit) { return random() % limit; };
   const auto isOneOf = [](char c, std::string_view set) { return set.find(c) != set.npos; };
 
   for (int round = 0; round < 3000; ++round) {
-    std::string format;
-    std::vector<DWORD> arguments;
+    // The format begins with a text, which brings the rest to the end below.
+    std::string format = "%s";
+    std::vector<DWORD> arguments{0};
     for (size_t pieces = below(8); pieces > 0; --pieces) {
       format += std::string_view("ab ,:.-#0123456789").substr(below(18), below(4));
       if (below(4) == 0) format += "%%";
@@ -298,11 +325,27 @@ TEST_CASE("a well-formed format gives what the platform's formatter gives") {
     }
     arguments.push_back(0);
     CAPTURE(format);
-    va_list stack = reinterpret_cast<va_list>(arguments.data());
-    char expected[1100];
+    const va_list stack = reinterpret_cast<va_list>(arguments.data());
+    // Wine writes past its 1024 bytes where a prefix meets the end, but not past the whole text.
+    char expected[2 * (kMaxErrorText + 1)];
+    arguments[0] = reinterpret_cast<DWORD>("");
     wvsprintfA(expected, format.c_str(), stack);
-    REQUIRE(std::strlen(expected) < kMaxErrorText);
+    const size_t length = std::strlen(expected);
+    REQUIRE(length < kMaxErrorText);
     CHECK(FormattedWith(format, stack) == expected);
+    // Then after a first text that leaves `room` characters: the end falls at each character.
+    for (size_t room = 0; room <= length; ++room) {
+      CAPTURE(room);
+      const std::string_view first = std::string_view(filler).substr(room);
+      arguments[0] = reinterpret_cast<DWORD>(first.data());
+      wvsprintfA(expected, format.c_str(), stack);
+      REQUIRE(std::strlen(expected) < std::size(expected));
+      expected[kMaxErrorText] = '\0';
+      // The first text is checked apart, so that a failure shows only what follows it.
+      const std::string found = FormattedWith(format, stack);
+      REQUIRE(found.starts_with(first));
+      CHECK(found.substr(first.size()) == std::string_view(expected).substr(first.size()));
+    }
   }
 }
 
