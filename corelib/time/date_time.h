@@ -40,7 +40,8 @@ class CDATETIME {
 
   static CDATETIME FromSystemTime(const SYSTEMTIME& time);
   void ToSystemTime(SYSTEMTIME& time) const;
-  // The null date-time is 0.0, and so is what OLE Automation rejects.
+  // The null date-time is 0.0, and so is what OLE Automation rejects. OLE dates hold the years
+  // 100 to 9999, as for CDATE: outside them a date-time is 0.0 and an OLE date null.
   static CDATETIME FromOleDate(double oleDate);
   double ToOleDate() const;
 

@@ -2,7 +2,9 @@
 #include "corelib/time/date_time.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <random>
@@ -208,6 +210,70 @@ TEST_CASE("a date-time goes to and from an OLE date") {
   CHECK(CDATETIME::FromOleDate(36526.75) == CDATETIME(1, 1, 2000, 18, 0, 0));
   CHECK(CDATETIME().ToOleDate() == 0.0);
   CHECK(CDATETIME::FromOleDate(0.0).IsNull());
+}
+
+namespace {
+
+// Days since 30 December 1899, by the standard calendar.
+long OleDayOf(int year, unsigned month, unsigned day) {
+  using namespace std::chrono;
+  return (sys_days(std::chrono::year(year) / month / day) - sys_days(1899y / 12 / 30)).count();
+}
+
+}  // namespace
+
+TEST_CASE("OLE dates hold the years 100 to 9999, and no date becomes another") {
+  // The platform reads a year below 100 as one of two digits, and the day or the month may carry
+  // a date past either bound.
+  const CDATE outside[] = {{1, 1, 0},     {15, 6, 50},      {31, 12, 99},      {1, 1, -1},
+                           {0, 1, 100},   {-400, 3, 100},   {1, 13, 9999},     {32, 12, 9999},
+                           {1, 1, 10000}, {1, 1, SHRT_MIN}, {31, 12, SHRT_MAX}};
+  for (const CDATE& date : outside) {
+    CAPTURE(date);
+    CHECK(date.ToOleDate() == 0.0);
+    CHECK(CDATETIME(date, {12, 0, 0}).ToOleDate() == 0.0);
+  }
+  for (short year = 0; year < 100; ++year) {
+    for (short month = 1; month <= 12; ++month) CHECK(CDATE(28, month, year).ToOleDate() == 0.0);
+  }
+  CHECK(CDATETIME::FromText("0050-06-15").ToOleDate() == 0.0);
+
+  const struct {
+    double oleDate;
+    CDATETIME expected;
+  } readings[] = {
+      {-657434.0, {1, 1, 100, 0, 0, 0}},
+      {-657434.5, {1, 1, 100, 12, 0, 0}},
+      {2958465.5, {31, 12, 9999, 12, 0, 0}},
+      {-657435.0, {}},
+      {-657435.5, {}},
+      {-700000.0, {}},
+      {2958466.0, {}},
+      {-HUGE_VAL, {}},
+  };
+  for (const auto& c : readings) {
+    CAPTURE(c.oleDate);
+    CHECK(CDATETIME::FromOleDate(c.oleDate) == c.expected);
+    CHECK(CDATE::FromOleDate(c.oleDate) == c.expected.GetDate());
+  }
+
+  // Inside, the day counts from 30 December 1899, and before it the fraction counts forwards.
+  std::mt19937 random(21);
+  for (int round = 0; round < 20000; ++round) {
+    const short year = static_cast<short>(round < 2 ? 100 + 9899 * round : 100 + random() % 9900);
+    const CDATE date(static_cast<short>(1 + random() % 28), static_cast<short>(1 + random() % 12),
+                     year);
+    const long seconds = static_cast<long>(random() % kSecondsPerDay);
+    const CDATETIME moment(date, CTIME(CTIMESPAN(seconds)));
+    CAPTURE(moment);
+    const long day = OleDayOf(year, date.GetMonth(), date.GetDay());
+    const double fraction = seconds / double(kSecondsPerDay);
+    CHECK(date.ToOleDate() == day);
+    CHECK(CDATE::FromOleDate(day == 0 ? 0.5 : day) == date);
+    const double oleDate = moment.ToOleDate();
+    CHECK(std::abs(oleDate - (day < 0 ? day - fraction : day + fraction)) < 1e-8);
+    CHECK((oleDate == 0.0 || CDATETIME::FromOleDate(oleDate) == moment));
+  }
 }
 
 TEST_CASE("the clock gives local time") {
