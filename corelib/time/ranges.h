@@ -34,8 +34,13 @@ class CRANGE {
   constexpr VALUE GetEnd() const { return End; }
   constexpr void SetBegin(const VALUE& begin) { Begin = begin; }
   constexpr void SetEnd(const VALUE& end) { End = end; }
-  // The day or the second after the end. A null, MIN or MAX date or date-time stands for itself,
-  // while a time wraps around midnight.
+  // The day or the second after the end, MIN and MAX included, and a time wraps around midnight.
+  // An end with no such neighbour stands for itself: an open end, a value that is no day of the
+  // calendar or no time of the day (31 April, 25:00:00), and the calendar's last value,
+  // 31 December 32767 (at 23:59:59). Storing back the exclusive end that a range gives leaves the
+  // range as it was: the end becomes the value one step before, except where the exclusive end
+  // stands for itself, and the last value stays where it was the end already (otherwise it gives
+  // the value before it, whose exclusive end it also is).
   VALUE GetEndExclusive() const;
   void SetEndExclusive(const VALUE& end);
   // The end minus the begin as they are stored, which means little when one is open.
