@@ -30,7 +30,10 @@ enum DATEPERIOD : DWORD {
 //
 // Any three numbers can be stored, and nothing here raises. 0/0/0 is the null date, which lies
 // before every valid date and which no arithmetic moves. A result that 16 bits of year cannot hold
-// stops at the first or the last day they can.
+// stops at the first or the last day they can. For a move by months, that is the day beyond which
+// the months counted from the date lie (12 x year + month), or, where only a month out of range
+// carried the year over, the day the move goes to. No move lands the other way: one onwards from a
+// month beyond the last day (month 40 of 32767) leaves the date as it is.
 class CDATE {
  public:
   static const CDATE NULLDATE;

@@ -194,6 +194,58 @@ TEST_CASE("near either end of the calendar a step forward never lands earlier") 
   }
 }
 
+TEST_CASE("a move by months from a month out of range never lands the other way") {
+  const CDATETIME lastSecond({31, 12, SHRT_MAX}, CTIME::MAXTIME);
+  const CDATETIME firstSecond({1, 1, SHRT_MIN}, CTIME::MINTIME);
+  const CTIME noon(12, 0, 0);
+  const struct {
+    CDATETIME moved;
+    CDATETIME expected;
+  } cases[] = {
+      {CDATETIME({15, -20, SHRT_MAX}, noon).AddMonths(24), lastSecond},
+      {CDATETIME({15, -20, SHRT_MAX}, noon).AddYears(2), lastSecond},
+      {CDATETIME({15, 30, SHRT_MIN}, noon).AddMonths(-24), firstSecond},
+      {CDATETIME({15, 30, SHRT_MIN}, noon).AddYears(-2), firstSecond},
+      {CDATETIME({15, -20, SHRT_MIN}, noon).AddMonths(1), firstSecond},
+      {CDATETIME({15, -20, SHRT_MIN}, noon).AddMonths(-1), {{15, -20, SHRT_MIN}, noon}},
+      {CDATETIME({15, 40, SHRT_MAX}, noon).AddMonths(1), {{15, 40, SHRT_MAX}, noon}},
+      {CDATETIME({15, 40, SHRT_MAX}, noon).AddMonths(-1), lastSecond},
+      {CDATETIME({15, 40, SHRT_MAX}, noon).AddMonths(0), lastSecond},
+  };
+  for (const auto& c : cases) CHECK(c.moved == c.expected);
+
+  // Counted in months, a step forward never lands earlier and one back never later; the date-time
+  // moves its date as CDATE does, and keeps its time unless the date stopped at an end.
+  const auto countMonths = [](const CDATE& date) {
+    return 12LL * date.GetYear() + date.GetMonth();
+  };
+  const short years[] = {SHRT_MIN,     SHRT_MIN + 1, SHRT_MIN + 3,
+                         SHRT_MAX - 3, SHRT_MAX - 1, SHRT_MAX};
+  const long steps[] = {LONG_MIN, -400000, -25, -12, -1, 0, 1, 12, 25, 400000, LONG_MAX};
+  std::mt19937 random(21);
+  for (int round = 0; round < 20000; ++round) {
+    const CDATE ends[] = {lastSecond.GetDate(), firstSecond.GetDate()};
+    const CDATE date = round % 50 == 0
+                           ? ends[round / 50 % 2]
+                           : CDATE(static_cast<short>(1 + random() % 31),
+                                   static_cast<short>(static_cast<int>(random() % 100) - 45),
+                                   years[random() % std::size(years)]);
+    const long months =
+        round % 2 ? steps[random() % std::size(steps)] : static_cast<long>(random() % 101) - 50;
+    CAPTURE(date);
+    CAPTURE(months);
+    const CDATE moved = date.PlusMonths(months);
+    const CDATETIME moment = CDATETIME(date, noon).AddMonths(months);
+    if (months > 0) CHECK(countMonths(moved) >= countMonths(date));
+    if (months < 0) CHECK(countMonths(moved) <= countMonths(date));
+    CHECK(moment.GetDate() == moved);
+    const bool atEnd = moved == lastSecond.GetDate() || moved == firstSecond.GetDate();
+    const bool stopped = atEnd && countMonths(moved) != countMonths(date) + months;
+    const CTIME time = !stopped ? noon : moved.GetYear() > 0 ? CTIME::MAXTIME : CTIME::MINTIME;
+    CHECK(moment.GetTime() == time);
+  }
+}
+
 TEST_CASE("the calendar members look at the date alone") {
   const CDATETIME moment(31, 1, 2004, 23, 30, 0);
   CHECK(CDATETIME(moment).AddMonths(1) == CDATETIME(29, 2, 2004, 23, 30, 0));
