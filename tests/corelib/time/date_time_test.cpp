@@ -289,6 +289,8 @@ TEST_CASE("OLE dates hold the years 100 to 9999, and no date becomes another") {
     for (short month = 1; month <= 12; ++month) CHECK(CDATE(28, month, year).ToOleDate() == 0.0);
   }
   CHECK(CDATETIME::FromText("0050-06-15").ToOleDate() == 0.0);
+  CHECK(CDATETIME(1, 1, 100, 0, -1, 0).ToOleDate() == 0.0);
+  CHECK(CDATETIME(1, 1, 100, 0, 0, 0).ToOleDate() == -657434.0);
 
   const struct {
     double oleDate;
