@@ -2,7 +2,6 @@
 
 #include <oleauto.h>
 
-#include <cmath>
 #include <ctime>
 
 namespace QzCore {
