@@ -328,6 +328,21 @@ TEST_CASE("OLE dates hold the years 100 to 9999, and no date becomes another") {
     CHECK(std::abs(oleDate - (day < 0 ? day - fraction : day + fraction)) < 1e-8);
     CHECK((oleDate == 0.0 || CDATETIME::FromOleDate(oleDate) == moment));
   }
+
+  // Read back, an OLE date is null outside the years, and otherwise its whole part is the day.
+  std::uniform_real_distribution<double> anyDate(-800000.0, 3100000.0);
+  for (int round = 0; round < 20000; ++round) {
+    const double oleDate = anyDate(random);
+    const double day = std::trunc(oleDate);
+    if (std::abs(oleDate - std::round(oleDate)) < 1e-4) continue;  // a second may round it over
+    CAPTURE(oleDate);
+    const CDATE date = CDATETIME::FromOleDate(oleDate).GetDate();
+    if (day < -657434.0 || day > 2958465.0) {
+      CHECK(date.IsNull());
+    } else {
+      CHECK(OleDayOf(date.GetYear(), date.GetMonth(), date.GetDay()) == day);
+    }
+  }
 }
 
 TEST_CASE("the clock gives local time") {
