@@ -62,6 +62,11 @@ constexpr MONTHOFYEAR ShiftMonths(long long month, long long year, long long mon
   return {shifted - 12 * carry, year + months / 12 + carry};
 }
 
+// 12 x year + month, which a move by months changes by exactly their number.
+constexpr long long CountMonths(const CDATE& date) {
+  return 12LL * date.GetYear() + date.GetMonth();
+}
+
 // The month of 1 to 12 that a month out of range runs on into, whole years at a time.
 constexpr MONTHOFYEAR CarryYears(long long month, long long year) {
   const long long sinceYearZero = 12 * year + month - 1;
@@ -166,9 +171,20 @@ CDATE& CDATE::MoveByMonths(long long months) {
   if (IsNull()) return *this;
 
   const auto [month, year] = ShiftMonths(Month, Year, months);
-  if (year < SHRT_MIN) return *this = kFirstDay;
-  if (year > SHRT_MAX) return *this = kLastDay;
-
+  if (year < SHRT_MIN || year > SHRT_MAX) {
+    // Counted in months, the result lies before the first day, after the last, or between them
+    // with a month out of range that carried the year over; then the step says which. No step
+    // lands the other way from where the date was.
+    const long long before = CountMonths(*this);
+    const long long wanted = before + months;
+    const bool toLast =
+        wanted > CountMonths(kLastDay) || (wanted >= CountMonths(kFirstDay) && months > 0);
+    const CDATE& end = toLast ? kLastDay : kFirstDay;
+    if ((months > 0 && CountMonths(end) < before) || (months < 0 && CountMonths(end) > before)) {
+      return *this;
+    }
+    return *this = end;
+  }
   Month = static_cast<short>(month);
   Year = static_cast<short>(year);
   ClampDayToMonth();

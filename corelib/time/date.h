@@ -30,7 +30,10 @@ enum DATEPERIOD : DWORD {
 //
 // Any three numbers can be stored, and nothing here raises. 0/0/0 is the null date, which lies
 // before every valid date and which no arithmetic moves. A result that 16 bits of year cannot hold
-// stops at the first or the last day they can.
+// stops at the first or the last day they can. For a move by months, that is the day beyond which
+// the months counted from the date lie (12 x year + month), or, where only a month out of range
+// carried the year over, the day the move goes to. No move lands the other way: one onwards from a
+// month beyond the last day (month 40 of 32767) leaves the date as it is.
 class CDATE {
  public:
   static const CDATE NULLDATE;
@@ -63,9 +66,11 @@ class CDATE {
   static CDATE FromSystemTime(const SYSTEMTIME& time);
   // At midnight, with the day of the week.
   void ToSystemTime(SYSTEMTIME& time) const;
-  // The null date is 0.0, and so is what OLE Automation rejects. The time of day is dropped.
+  // OLE dates hold 1 January 100 to 31 December 9999. The null date is 0.0, and so is a date
+  // outside those years and what OLE Automation rejects; an OLE date outside them gives the null
+  // date. 30 December 1899 is 0.0 as well, and so reads back as the null date. The time of day is
+  // dropped.
   static CDATE FromOleDate(double oleDate);
-  // OLE dates begin in year 100: an earlier year is taken for one of two digits.
   double ToOleDate() const;
   // day | month << 5 | (year - 1900) << 9, and 0 for the null date. A date outside MINDATE to
   // MAXPACKEDDATE is packed as the nearer of the two.

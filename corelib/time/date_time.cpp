@@ -84,8 +84,11 @@ CDATETIME& CDATETIME::AddDays(long days) {
 CDATETIME& CDATETIME::MoveTo(const CDATE& date, long long months) {
   const long long wanted = CountMonths(Date) + months;
   if (Date.IsNull() || CountMonths(date) == wanted) return MoveTo(date);
-  // The date stopped at the first or the last day of the calendar.
-  return *this = wanted > CountMonths(date) ? kLastSecond : kFirstSecond;
+  // The date stopped at the first or the last day of the calendar, whichever its step went to, or
+  // stayed beyond it; the moment follows it there.
+  if (date == kLastSecond.GetDate()) return *this = kLastSecond;
+  if (date == kFirstSecond.GetDate()) return *this = kFirstSecond;
+  return *this;
 }
 
 CDATETIME& CDATETIME::MoveToDay(long long dayNumber, const CTIME& time) {

@@ -40,7 +40,8 @@ class CDATETIME {
 
   static CDATETIME FromSystemTime(const SYSTEMTIME& time);
   void ToSystemTime(SYSTEMTIME& time) const;
-  // The null date-time is 0.0, and so is what OLE Automation rejects.
+  // The null date-time is 0.0, and so is what OLE Automation rejects. OLE dates hold the years
+  // 100 to 9999, as for CDATE: outside them a date-time is 0.0 and an OLE date null.
   static CDATETIME FromOleDate(double oleDate);
   double ToOleDate() const;
 
@@ -81,7 +82,8 @@ class CDATETIME {
   // --- CDATE's members, applied to the date. The time neither counts nor changes. ---
   //
   // Where the calendar stops the date, the moment stops too: 31 December 32767 12:00:00 plus a day
-  // is 31 December 32767 23:59:59.
+  // is 31 December 32767 23:59:59, and the first day stops at 00:00:00. Months and years stop where
+  // CDATE's do, never the other way from the step, and a date that stays keeps its time.
 
   CDATETIME& AddDays(long days);
   CDATETIME& AddMonths(long months) { return MoveTo(Date.PlusMonths(months), months); }

@@ -1,5 +1,6 @@
 #include "corelib/time/ranges.h"
 
+#include <climits>
 #include <type_traits>
 
 namespace QzCore {
@@ -10,18 +11,26 @@ struct SCALE {
   VALUE Lowest;
   VALUE Highest;
   AMOUNT Step;
+  // The calendar's first and last values, which have nothing before or after them.
+  VALUE First;
+  VALUE Last;
 };
+
+constexpr CDATE kFirstDay(1, 1, SHRT_MIN);
+constexpr CDATE kLastDay(31, 12, SHRT_MAX);
 
 template <class VALUE>
 constexpr auto kScale = nullptr;
 template <>
-constexpr SCALE<CDATE, long> kScale<CDATE> = {CDATE::MINDATE, CDATE::MAXDATE, 1};
+constexpr SCALE<CDATE, long> kScale<CDATE> = {CDATE::MINDATE, CDATE::MAXDATE, 1, kFirstDay,
+                                              kLastDay};
 template <>
 constexpr SCALE<CDATETIME, CTIMESPAN> kScale<CDATETIME> = {
-    CDATETIME::MINDATETIME, CDATETIME::MAXDATETIME, CTIMESPAN::ONESECOND};
+    CDATETIME::MINDATETIME, CDATETIME::MAXDATETIME, CTIMESPAN::ONESECOND,
+    CDATETIME(kFirstDay, CTIME::MINTIME), CDATETIME(kLastDay, CTIME::MAXTIME)};
 template <>
 constexpr SCALE<CTIME, CTIMESPAN> kScale<CTIME> = {CTIME::MINTIME, CTIME::MAXTIME,
-                                                   CTIMESPAN::ONESECOND};
+                                                   CTIMESPAN::ONESECOND, CTIME(), CTIME()};
 
 template <class VALUE>
 constexpr bool kIsTime = std::is_same_v<VALUE, CTIME>;
@@ -43,10 +52,29 @@ bool EndsNoLater(const VALUE& end, const VALUE& other) {
   return IsOpen(other) || (!IsOpen(end) && end <= other);
 }
 
+bool IsInCalendar(const CDATE& date) {
+  return date.GetMonth() >= 1 && date.GetMonth() <= 12 && date.GetDay() >= 1 &&
+         date.GetDay() <= date.DaysInMonth();
+}
+
+bool IsInCalendar(const CTIME& time) {
+  return time.GetTotalSeconds() >= 0 && time.GetTotalSeconds() < kSecondsPerDay;
+}
+
+bool IsInCalendar(const CDATETIME& moment) {
+  return IsInCalendar(moment.GetDate()) && IsInCalendar(moment.GetTime());
+}
+
+// Whether a step on or back from `value` lands on the value next to it, which a step the other way
+// gives back. Times wrap around midnight, so every time of the day has both neighbours.
 template <class VALUE>
-bool IsOwnExclusiveEnd(const VALUE& end) {
-  return !kIsTime<VALUE> &&
-         (IsOpen(end) || end == kScale<VALUE>.Lowest || end == kScale<VALUE>.Highest);
+bool HasNext(const VALUE& value) {
+  return IsInCalendar(value) && (kIsTime<VALUE> || value != kScale<VALUE>.Last);
+}
+
+template <class VALUE>
+bool HasPrevious(const VALUE& value) {
+  return IsInCalendar(value) && (kIsTime<VALUE> || value != kScale<VALUE>.First);
 }
 
 }  // namespace
@@ -62,12 +90,15 @@ CRANGE<VALUE, AMOUNT>::CRANGE(const VALUE& point, AMOUNT amount) : Begin(point),
 
 template <class VALUE, class AMOUNT>
 VALUE CRANGE<VALUE, AMOUNT>::GetEndExclusive() const {
-  return IsOwnExclusiveEnd(End) ? End : End + kScale<VALUE>.Step;
+  return HasNext(End) ? End + kScale<VALUE>.Step : End;
 }
 
 template <class VALUE, class AMOUNT>
 void CRANGE<VALUE, AMOUNT>::SetEndExclusive(const VALUE& end) {
-  End = IsOwnExclusiveEnd(end) ? end : end - kScale<VALUE>.Step;
+  // The last value is its own exclusive end and that of the value before it, which storing it
+  // back gives unless the end is the last value already.
+  if (!kIsTime<VALUE> && end == kScale<VALUE>.Last && End == end) return;
+  End = HasPrevious(end) ? end - kScale<VALUE>.Step : end;
 }
 
 template <class VALUE, class AMOUNT>

@@ -34,8 +34,14 @@ class CRANGE {
   constexpr VALUE GetEnd() const { return End; }
   constexpr void SetBegin(const VALUE& begin) { Begin = begin; }
   constexpr void SetEnd(const VALUE& end) { End = end; }
-  // The day or the second after the end. A null, MIN or MAX date or date-time stands for itself,
-  // while a time wraps around midnight.
+  // The day or the second after the end, MIN and MAX included; a time wraps around midnight. An
+  // end with no next value is its own exclusive end: an open end, a value that is no day of the
+  // calendar or no time of the day (31 April, 25:00:00), and the calendar's last value,
+  // 31 December 32767 (at 23:59:59). SetEndExclusive stores the value before, and a value with
+  // none as it is: an open end, a value outside the calendar or the day, the calendar's first
+  // value. The last value is the exclusive end of both itself and the value before it: storing it
+  // leaves an end that is the last value already where it is. So storing back the exclusive end
+  // that a range gives leaves the range as it was.
   VALUE GetEndExclusive() const;
   void SetEndExclusive(const VALUE& end);
   // The end minus the begin as they are stored, which means little when one is open.

@@ -2,7 +2,6 @@
 
 #include <oleauto.h>
 
-#include <cmath>
 #include <ctime>
 
 namespace QzCore {
@@ -36,6 +35,16 @@ SYSTEMTIME FromRuntimeTime(const std::tm* parts) {
   return time;
 }
 
+// OLE dates hold the years 100 to 9999: 1 January 100 is the day -657434, 31 December 9999 the day
+// 2958465. Before day 0 the fraction counts forwards, so -657434.5 is noon on 1 January 100.
+constexpr double kFirstOleDate = -657434.0;
+constexpr double kLastOleDate = 2958465.0;
+
+bool IsOleYear(WORD year) {
+  const short signedYear = static_cast<short>(year);
+  return signedYear >= 100 && signedYear <= 9999;
+}
+
 SYSTEMTIME LocalTimeAt(__time64_t instant) {
   return FromRuntimeTime(instant == kRejected ? nullptr : _localtime64(&instant));
 }
@@ -44,17 +53,23 @@ SYSTEMTIME LocalTimeAt(__time64_t instant) {
 
 SYSTEMTIME OleDateToSystemTime(double oleDate) {
   UDATE parts = {};
-  // Not every implementation of the conversion refuses a NaN.
-  if (oleDate == 0.0 || std::isnan(oleDate) || FAILED(VarUdateFromDate(oleDate, 0, &parts))) {
+  // Not every implementation of the conversion refuses a NaN, or what lies outside the years it
+  // holds, so both are refused here before and after it.
+  if (oleDate == 0.0 || !(oleDate > kFirstOleDate - 1.0 && oleDate < kLastOleDate + 1.0) ||
+      FAILED(VarUdateFromDate(oleDate, 0, &parts)) || !IsOleYear(parts.st.wYear)) {
     return {};
   }
   return parts.st;
 }
 
 double SystemTimeToOleDate(const SYSTEMTIME& time) {
+  // The platform reads a year below 100 as one of two digits, 50 as 1950. So the year is checked
+  // first, and the result too, since moving a day or a month out of range may cross a bound.
+  if (!IsOleYear(time.wYear)) return 0.0;
   UDATE parts = {time, 0};
   DATE oleDate = 0.0;
-  return SUCCEEDED(VarDateFromUdate(&parts, 0, &oleDate)) ? oleDate : 0.0;
+  if (FAILED(VarDateFromUdate(&parts, 0, &oleDate))) return 0.0;
+  return oleDate > kFirstOleDate - 1.0 && oleDate < kLastOleDate + 1.0 ? oleDate : 0.0;
 }
 
 SYSTEMTIME ReadLocalClock() { return LocalTimeAt(_time64(nullptr)); }

@@ -7,7 +7,9 @@
 namespace QzCore {
 
 // The OLE date 0.0 stands for no date at all: it is what a record of zeros comes from, and what a
-// rejected record gives.
+// rejected record gives. OLE dates hold 1 January 100 to 31 December 9999: a record of a year
+// outside them, or whose days or months run on beyond them, gives 0.0, and an OLE date outside
+// them a record of zeros.
 SYSTEMTIME OleDateToSystemTime(double oleDate);
 double SystemTimeToOleDate(const SYSTEMTIME& time);
 

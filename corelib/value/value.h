@@ -140,7 +140,8 @@ class CVALUE {
   //   BSTR, LPSTR  text       BSTR                                flag       INT
   //
   // Any other type or kind raises kErrorWrongValueType. Whatever else fails, a fault included, is
-  // raised as a FAILINFO too.
+  // raised as a FAILINFO too. A date or date-time outside the years 100 to 9999, which OLE dates
+  // hold, goes out as 0.0, the null date, as CDATE::ToOleDate gives it.
 
   CVALUE& AssignFromVariant(const VARIANT& variant);
   // The same, for a value that holds nothing yet.

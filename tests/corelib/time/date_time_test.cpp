@@ -2,7 +2,9 @@
 #include "corelib/time/date_time.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <random>
@@ -192,6 +194,58 @@ TEST_CASE("near either end of the calendar a step forward never lands earlier") 
   }
 }
 
+TEST_CASE("a move by months from a month out of range never lands the other way") {
+  const CDATETIME lastSecond({31, 12, SHRT_MAX}, CTIME::MAXTIME);
+  const CDATETIME firstSecond({1, 1, SHRT_MIN}, CTIME::MINTIME);
+  const CTIME noon(12, 0, 0);
+  const struct {
+    CDATETIME moved;
+    CDATETIME expected;
+  } cases[] = {
+      {CDATETIME({15, -20, SHRT_MAX}, noon).AddMonths(24), lastSecond},
+      {CDATETIME({15, -20, SHRT_MAX}, noon).AddYears(2), lastSecond},
+      {CDATETIME({15, 30, SHRT_MIN}, noon).AddMonths(-24), firstSecond},
+      {CDATETIME({15, 30, SHRT_MIN}, noon).AddYears(-2), firstSecond},
+      {CDATETIME({15, -20, SHRT_MIN}, noon).AddMonths(1), firstSecond},
+      {CDATETIME({15, -20, SHRT_MIN}, noon).AddMonths(-1), {{15, -20, SHRT_MIN}, noon}},
+      {CDATETIME({15, 40, SHRT_MAX}, noon).AddMonths(1), {{15, 40, SHRT_MAX}, noon}},
+      {CDATETIME({15, 40, SHRT_MAX}, noon).AddMonths(-1), lastSecond},
+      {CDATETIME({15, 40, SHRT_MAX}, noon).AddMonths(0), lastSecond},
+  };
+  for (const auto& c : cases) CHECK(c.moved == c.expected);
+
+  // Counted in months, a step forward never lands earlier and one back never later; the date-time
+  // moves its date as CDATE does, and keeps its time unless the date stopped at an end.
+  const auto countMonths = [](const CDATE& date) {
+    return 12LL * date.GetYear() + date.GetMonth();
+  };
+  const short years[] = {SHRT_MIN,     SHRT_MIN + 1, SHRT_MIN + 3,
+                         SHRT_MAX - 3, SHRT_MAX - 1, SHRT_MAX};
+  const long steps[] = {LONG_MIN, -400000, -25, -12, -1, 0, 1, 12, 25, 400000, LONG_MAX};
+  std::mt19937 random(21);
+  for (int round = 0; round < 20000; ++round) {
+    const CDATE ends[] = {lastSecond.GetDate(), firstSecond.GetDate()};
+    const CDATE date = round % 50 == 0
+                           ? ends[round / 50 % 2]
+                           : CDATE(static_cast<short>(1 + random() % 31),
+                                   static_cast<short>(static_cast<int>(random() % 100) - 45),
+                                   years[random() % std::size(years)]);
+    const long months =
+        round % 2 ? steps[random() % std::size(steps)] : static_cast<long>(random() % 101) - 50;
+    CAPTURE(date);
+    CAPTURE(months);
+    const CDATE moved = date.PlusMonths(months);
+    const CDATETIME moment = CDATETIME(date, noon).AddMonths(months);
+    if (months > 0) CHECK(countMonths(moved) >= countMonths(date));
+    if (months < 0) CHECK(countMonths(moved) <= countMonths(date));
+    CHECK(moment.GetDate() == moved);
+    const bool atEnd = moved == lastSecond.GetDate() || moved == firstSecond.GetDate();
+    const bool stopped = atEnd && countMonths(moved) != countMonths(date) + months;
+    const CTIME time = !stopped ? noon : moved.GetYear() > 0 ? CTIME::MAXTIME : CTIME::MINTIME;
+    CHECK(moment.GetTime() == time);
+  }
+}
+
 TEST_CASE("the calendar members look at the date alone") {
   const CDATETIME moment(31, 1, 2004, 23, 30, 0);
   CHECK(CDATETIME(moment).AddMonths(1) == CDATETIME(29, 2, 2004, 23, 30, 0));
@@ -208,6 +262,87 @@ TEST_CASE("a date-time goes to and from an OLE date") {
   CHECK(CDATETIME::FromOleDate(36526.75) == CDATETIME(1, 1, 2000, 18, 0, 0));
   CHECK(CDATETIME().ToOleDate() == 0.0);
   CHECK(CDATETIME::FromOleDate(0.0).IsNull());
+}
+
+namespace {
+
+// Days since 30 December 1899, by the standard calendar.
+long OleDayOf(int year, unsigned month, unsigned day) {
+  using namespace std::chrono;
+  return (sys_days(std::chrono::year(year) / month / day) - sys_days(1899y / 12 / 30)).count();
+}
+
+}  // namespace
+
+TEST_CASE("OLE dates hold the years 100 to 9999, and no date becomes another") {
+  // The platform reads a year below 100 as one of two digits, and the day or the month may carry
+  // a date past either bound.
+  const CDATE outside[] = {{1, 1, 0},     {15, 6, 50},      {31, 12, 99},      {1, 1, -1},
+                           {0, 1, 100},   {-400, 3, 100},   {1, 13, 9999},     {32, 12, 9999},
+                           {1, 1, 10000}, {1, 1, SHRT_MIN}, {31, 12, SHRT_MAX}};
+  for (const CDATE& date : outside) {
+    CAPTURE(date);
+    CHECK(date.ToOleDate() == 0.0);
+    CHECK(CDATETIME(date, {12, 0, 0}).ToOleDate() == 0.0);
+  }
+  for (short year = 0; year < 100; ++year) {
+    for (short month = 1; month <= 12; ++month) CHECK(CDATE(28, month, year).ToOleDate() == 0.0);
+  }
+  CHECK(CDATETIME::FromText("0050-06-15").ToOleDate() == 0.0);
+  CHECK(CDATETIME(1, 1, 100, 0, -1, 0).ToOleDate() == 0.0);
+  CHECK(CDATETIME(1, 1, 100, 0, 0, 0).ToOleDate() == -657434.0);
+
+  const struct {
+    double oleDate;
+    CDATETIME expected;
+  } readings[] = {
+      {-657434.0, {1, 1, 100, 0, 0, 0}},
+      {-657434.5, {1, 1, 100, 12, 0, 0}},
+      {2958465.5, {31, 12, 9999, 12, 0, 0}},
+      {-657435.0, {}},
+      {-657435.5, {}},
+      {-700000.0, {}},
+      {2958466.0, {}},
+      {-HUGE_VAL, {}},
+  };
+  for (const auto& c : readings) {
+    CAPTURE(c.oleDate);
+    CHECK(CDATETIME::FromOleDate(c.oleDate) == c.expected);
+    CHECK(CDATE::FromOleDate(c.oleDate) == c.expected.GetDate());
+  }
+
+  // Inside, the day counts from 30 December 1899, and before it the fraction counts forwards.
+  std::mt19937 random(21);
+  for (int round = 0; round < 20000; ++round) {
+    const short year = static_cast<short>(round < 2 ? 100 + 9899 * round : 100 + random() % 9900);
+    const CDATE date(static_cast<short>(1 + random() % 28), static_cast<short>(1 + random() % 12),
+                     year);
+    const long seconds = static_cast<long>(random() % kSecondsPerDay);
+    const CDATETIME moment(date, CTIME(CTIMESPAN(seconds)));
+    CAPTURE(moment);
+    const long day = OleDayOf(year, date.GetMonth(), date.GetDay());
+    const double fraction = seconds / double(kSecondsPerDay);
+    CHECK(date.ToOleDate() == day);
+    CHECK(CDATE::FromOleDate(day == 0 ? 0.5 : day) == date);
+    const double oleDate = moment.ToOleDate();
+    CHECK(std::abs(oleDate - (day < 0 ? day - fraction : day + fraction)) < 1e-8);
+    CHECK((oleDate == 0.0 || CDATETIME::FromOleDate(oleDate) == moment));
+  }
+
+  // Read back, an OLE date is null outside the years, and otherwise its whole part is the day.
+  std::uniform_real_distribution<double> anyDate(-800000.0, 3100000.0);
+  for (int round = 0; round < 20000; ++round) {
+    const double oleDate = anyDate(random);
+    const double day = std::trunc(oleDate);
+    if (std::abs(oleDate - std::round(oleDate)) < 1e-4) continue;  // a second may round it over
+    CAPTURE(oleDate);
+    const CDATE date = CDATETIME::FromOleDate(oleDate).GetDate();
+    if (day < -657434.0 || day > 2958465.0) {
+      CHECK(date.IsNull());
+    } else {
+      CHECK(OleDayOf(date.GetYear(), date.GetMonth(), date.GetDay()) == day);
+    }
+  }
 }
 
 TEST_CASE("the clock gives local time") {

@@ -1,5 +1,6 @@
 #include "corelib/time/ranges.h"
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <type_traits>
@@ -119,23 +120,100 @@ TEST_CASE("a range reaches forward or back from a point, but not outwards from a
   CHECK(CTIMERANGE(CTIME::MINTIME, CTIMESPAN(-1)).IsEmpty());
 }
 
-TEST_CASE("the exclusive end is one step on, except for open ends and the bounds of dates") {
-  CDATERANGE dates = January(1, 31);
-  CHECK(dates.GetEndExclusive() == CDATE(1, 2, 2005));
-  for (const CDATE& end : {CDATE::NULLDATE, CDATE::MINDATE, CDATE::MAXDATE}) {
-    dates.SetEndExclusive(end);
-    CHECK(dates.GetEnd() == end);
-    CHECK(dates.GetEndExclusive() == end);
+TEST_CASE("the exclusive end is one step on, MIN and MAX too, and an end with no neighbour") {
+  constexpr CDATE kLastDay(31, 12, SHRT_MAX);
+  const struct {
+    CDATE end;
+    CDATE exclusive;
+  } dates[] = {
+      {{31, 1, 2005}, {1, 2, 2005}},    {CDATE::NULLDATE, CDATE::NULLDATE},
+      {{30, 12, 9999}, CDATE::MAXDATE}, {CDATE::MAXDATE, {1, 1, 10000}},
+      {{31, 12, 1899}, CDATE::MINDATE}, {CDATE::MINDATE, {2, 1, 1900}},
+      {{30, 12, SHRT_MAX}, kLastDay},   {kLastDay, kLastDay},
+      {{31, 4, 2005}, {31, 4, 2005}},   {{0, 1, 2005}, {0, 1, 2005}},
+      {{15, 13, 2005}, {15, 13, 2005}},
+  };
+  for (const auto& c : dates) {
+    CAPTURE(c.end);
+    CDATERANGE range({1, 1, 1800}, c.end);
+    CHECK(range.GetEndExclusive() == c.exclusive);
+    CDATERANGE other({1, 1, 1800}, {15, 6, 2005});
+    other.SetEndExclusive(c.exclusive);
+    CHECK(other.GetEnd() == (c.end == kLastDay ? CDATE(30, 12, SHRT_MAX) : c.end));
+    range.SetEndExclusive(range.GetEndExclusive());
+    CHECK(range.GetEnd() == c.end);
   }
 
   CDATETIMERANGE moments;
   moments.SetEndExclusive({1, 1, 2005, 0, 0, 0});
   CHECK(moments.GetEnd() == CDATETIME(31, 12, 2004, 23, 59, 59));
+  moments.SetEnd({31, 12, 9999, 23, 59, 58});
+  CHECK(moments.GetEndExclusive() == CDATETIME::MAXDATETIME);
+  moments.SetEndExclusive(CDATETIME::MAXDATETIME);
+  CHECK(moments.GetEnd() == CDATETIME(31, 12, 9999, 23, 59, 58));
+  moments.SetEnd(CDATETIME::MAXDATETIME);
+  CHECK(moments.GetEndExclusive() == CDATETIME(1, 1, 10000, 0, 0, 0));
+  // No day and a time, and a time beyond the day.
+  for (const CDATETIME& odd : {CDATETIME(0, 0, 0, 23, 59, 59), CDATETIME(1, 1, 2005, 25, 0, 0)}) {
+    moments.SetEnd(odd);
+    CHECK(moments.GetEndExclusive() == odd);
+  }
 
   CTIMERANGE times;
   times.SetEndExclusive(CTIME::MINTIME);
   CHECK(times.GetEnd() == CTIME::MAXTIME);
   CHECK(times.GetEndExclusive() == CTIME::MINTIME);
+  times.SetEnd(CTIME(25, 0, 0));
+  CHECK(times.GetEndExclusive() == CTIME(25, 0, 0));
+}
+
+namespace {
+
+// Every end next to the bounds and the calendar's ends, and random ones between, gives its next
+// value as the exclusive end, which stored back gives the end again, in the range it came from and
+// in another.
+template <class VALUE, class AMOUNT>
+void CheckExclusiveEnds(const SCALE& scale) {
+  using RANGE = CRANGE<VALUE, AMOUNT>;
+  const long long lowest = scale.StepsPerDay * DayNumberOf(CDATE::MINDATE);
+  const long long highest = scale.StepsPerDay * (DayNumberOf(CDATE::MAXDATE) + 1) - 1;
+  std::vector<long long> steps;
+  for (const long long anchor : {scale.First, lowest, highest, scale.Last}) {
+    for (long long step = anchor - 3; step <= anchor + 3; ++step) {
+      if (step >= scale.First && step <= scale.Last) steps.push_back(step);
+    }
+  }
+  std::mt19937_64 random(21);
+  for (int round = 0; round < 20000; ++round) {
+    steps.push_back(scale.First + static_cast<long long>(random() % (scale.Last - scale.First)));
+  }
+
+  const VALUE begin = ValueAt<VALUE>(scale.First);
+  for (const long long step : steps) {
+    const VALUE end = ValueAt<VALUE>(step);
+    CAPTURE(end);
+    RANGE range(begin, end);
+    const VALUE exclusive = range.GetEndExclusive();
+    CHECK(exclusive == ValueAt<VALUE>(std::min(step + 1, scale.Last)));
+    range.SetEndExclusive(exclusive);
+    CHECK(range.GetEnd() == end);
+    RANGE other(begin, VALUE());
+    other.SetEndExclusive(exclusive);
+    CHECK(other.GetEnd() == ValueAt<VALUE>(step < scale.Last ? step : step - 1));
+  }
+}
+
+}  // namespace
+
+TEST_CASE("storing back the exclusive end leaves every range as it was") {
+  CheckExclusiveEnds<CDATE, long>(ScaleOf(1));
+  CheckExclusiveEnds<CDATETIME, CTIMESPAN>(ScaleOf(kSecondsPerDay));
+  for (long second = 0; second < kSecondsPerDay; ++second) {
+    const CTIME end{CTIMESPAN(second)};
+    CTIMERANGE range(CTIME(8, 0, 0), end);
+    range.SetEndExclusive(range.GetEndExclusive());
+    CHECK(range.GetEnd() == end);
+  }
 }
 
 TEST_CASE("a date range contains its ends, and everything beyond an open one") {

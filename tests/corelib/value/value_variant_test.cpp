@@ -101,6 +101,18 @@ TEST_CASE("values become variants, and equal them") {
   CHECK((CVALUE("ab") != MakeText(L"ab\0cd"sv)));
 }
 
+TEST_CASE("a date outside the years of OLE dates goes out as 0.0, and none comes back") {
+  const CDATE fifty(15, 6, 50);
+  for (const CVALUE& value : {CVALUE(fifty), CVALUE(CDATE(1, 1, 0)), CVALUE(CDATE(0, 1, 100)),
+                              CVALUE(CDATETIME(fifty, {12, 0, 0}))}) {
+    CAPTURE(value);
+    VARIANT made = value.GetVariant();
+    CHECK(V_R8(&made) == 0.0);
+  }
+  CHECK(CVALUE(MakeVariant(VT_DATE, -657435.5)) == CVALUE(CDATE::NULLDATE));
+  CHECK(CVALUE(MakeVariant(VT_DATE, -657434.5)) == CVALUE(CDATE(1, 1, 100)));
+}
+
 TEST_CASE("a kind without a variant raises, and equals none") {
   for (const VALUETYPE type : {VALUETYPEUNKNOWN, VALUETYPEOBJECT, VALUETYPEGUID}) {
     const CVALUE value(type, nullptr);
