@@ -30,6 +30,25 @@ std::string_view FindNames(WORD id) {
   return names;
 }
 
+// Reads the values of the macros only while the result has room for them.
+class CBOUNDEDEVAL : public CMACROPROPERTYEVAL {
+ public:
+  CBOUNDEDEVAL(std::string_view text, CPROPERTYSOLVER* solver, CPROPERTYEVALUATOR* evaluator,
+               size_t room)
+      : CMACROPROPERTYEVAL(text, solver, evaluator), Room(room) {}
+
+  void OnMacro(const char* begin, const char* end) override {
+    if (GetResult().size() < Room) {
+      CMACROPROPERTYEVAL::OnMacro(begin, end);
+    } else {
+      CMACROPROPERTYPARSER::OnMacro(begin, end);
+    }
+  }
+
+ private:
+  size_t Room;
+};
+
 short TakeNumber(std::string_view& data) {
   short number;
   if (!TakeField(data, number)) Raise(kErrorOutOfRange);
@@ -52,17 +71,27 @@ CSTRINGFORMATER::CSTRINGFORMATER() : PropertySet(MakeSharePtr<CPROPERTYSET>()) {
   if (failure.Failed()) throw failure;
 }
 
-std::string CSTRINGFORMATER::Format(std::string_view text) {
-  std::string result(text);
+std::string CSTRINGFORMATER::Format(std::string_view text, size_t room) {
+  std::string result(text.substr(0, room));
   if (!ContainsMacro(text) || Expansions >= kMaxExpansions) return result;
 
   const CVALUESAVER saver(&Expansions);
-  ++Expansions;
+  const bool outermost = Expansions++ == 0;
   Guard([&] {
-    CMACROPROPERTYEVAL macros(text, SolverSet.get(), EvaluatorSet.get());
+    CBOUNDEDEVAL macros(text, SolverSet.get(), EvaluatorSet.get(), room);
     macros.Evaluate();
-    result = macros.GetResult();
+    result.assign(macros.GetResult(), 0, room);
   });
+  if (outermost) Expanded.clear();
+  return result;
+}
+
+std::string CSTRINGFORMATER::FormatResourceText(std::string_view text, size_t room) {
+  if (Expansions == 0) return Format(text, room);
+  const auto key = std::tuple(text.data(), text.size(), Expansions, room);
+  if (const auto known = Expanded.find(key); known != Expanded.end()) return known->second;
+  std::string result = Format(text, room);
+  Expanded.emplace(key, result);
   return result;
 }
 
