@@ -264,6 +264,7 @@ TEST_CASE_FIXTURE(CNEWFORMATER, "the texts of true and false expand to the same 
       {"with a macro that fails beyond the cut", Repeated("$(Flags)", 20) + "$(Missing)"},
   };
   const CREGISTEREDMODULE sample(SampleModule());
+  const CREGISTEREDMODULE program(ProgramModule());
   for (const auto& c : cases) {
     CAPTURE(std::string(c.what));
     const CPATCHEDMODULE patched = Booleans(3, c.falseText);
@@ -285,6 +286,9 @@ TEST_CASE_FIXTURE(CNEWFORMATER, "the texts of true and false expand to the same 
     CHECK(Format("$(Flags) $(Flags)") == Flags(once) + ' ' + Flags(once));
     CHECK(GetStrListItemStd(261, 2) == expand(once));
     CHECK(Format("$(Alone)") == once);
+    // Flags fills the buffer, but a macro after it still fails the text.
+    char buffer[kMaxResourceText + 1];
+    CHECK(GetResStringById(6, buffer) == std::string("$(Flags)$(Missing)"));
   }
 }
 
