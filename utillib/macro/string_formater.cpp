@@ -30,23 +30,21 @@ std::string_view FindNames(WORD id) {
   return names;
 }
 
-// Reads the values of the macros only while the result has room for them.
-class CBOUNDEDEVAL : public CMACROPROPERTYEVAL {
+// Gives the values of the macros only while the result they go into has room for them: after
+// that they add nothing, as a macro without a value does.
+class CROOMEVALUATOR : public CPROPERTYEVALUATOR {
  public:
-  CBOUNDEDEVAL(std::string_view text, CPROPERTYSOLVER* solver, CPROPERTYEVALUATOR* evaluator,
-               size_t room)
-      : CMACROPROPERTYEVAL(text, solver, evaluator), Room(room) {}
+  CROOMEVALUATOR(CPROPERTYEVALUATOR* evaluator, size_t room) : Evaluator(evaluator), Room(room) {}
 
-  void OnMacro(const char* begin, const char* end) override {
-    if (GetResult().size() < Room) {
-      CMACROPROPERTYEVAL::OnMacro(begin, end);
-    } else {
-      CMACROPROPERTYPARSER::OnMacro(begin, end);
-    }
+  void Watch(const std::string* result) { Result = result; }
+  CPROPERTYVALUE* Evaluate(const PROPERTYPATH& path) override {
+    return Result->size() < Room ? Evaluator->Evaluate(path) : nullptr;
   }
 
  private:
+  CPROPERTYEVALUATOR* Evaluator;
   size_t Room;
+  const std::string* Result = nullptr;
 };
 
 short TakeNumber(std::string_view& data) {
@@ -78,7 +76,9 @@ std::string CSTRINGFORMATER::Format(std::string_view text, size_t room) {
   const CVALUESAVER saver(&Expansions);
   const bool outermost = Expansions++ == 0;
   Guard([&] {
-    CBOUNDEDEVAL macros(text, SolverSet.get(), EvaluatorSet.get(), room);
+    CROOMEVALUATOR evaluator(EvaluatorSet.get(), room);
+    CMACROPROPERTYEVAL macros(text, SolverSet.get(), &evaluator);
+    evaluator.Watch(&macros.GetResult());
     macros.Evaluate();
     result.assign(macros.GetResult(), 0, room);
   });
