@@ -1,4 +1,4 @@
-// Times seven kinds of work, each beside a reference in this process, and prints the ratios. It
+// Times eight kinds of work, each beside a reference in this process, and prints the ratios. It
 // writes its record files into the current folder.
 
 #include <algorithm>
@@ -173,31 +173,33 @@ void CompareMacros() {
   Compare("ten times as many macros", 12, 5, expanding(1000), expanding(100));
 }
 
-// A copy of this program with no resources but the descriptions of `count` longs, whose names are
-// those of `Name`, registered with the resource manager for a scope.
+// A copy of this program with no resources but the given descriptions and their names, and the
+// texts of true and false if given, registered with the resource manager for a scope.
 class CRECORDSMODULE {
  public:
-  CRECORDSMODULE(int count, std::string (*name)(int)) {
-    std::vector<short> records;
-    std::string names;
-    for (int id = 1; id <= count; ++id) {
-      records.insert(records.end(), {static_cast<short>(id), QzWUtil::PROPERTYTYPELONG, 1});
-      names += name(id) + '\0';
-    }
+  CRECORDSMODULE(const std::string& path, const std::vector<short>& records,
+                 const std::string& names, const std::string& booleans = {})
+      : Path(path) {
     char program[MAX_PATH];
     GetModuleFileNameA(nullptr, program, MAX_PATH);
-    Path = "records" + std::to_string(count) + ".dll";
     Expect(CopyFileA(program, Path.c_str(), FALSE), "CopyFile");
     const HANDLE update = BeginUpdateResourceA(Path.c_str(), TRUE);
-    Expect(
-        UpdateResourceA(update, "Vemo", MAKEINTRESOURCEA(201), 0, records.data(),
-                        records.size() * sizeof(short)) &&
-            UpdateResourceA(update, "STR#", MAKEINTRESOURCEA(201), 0, names.data(), names.size()) &&
-            EndUpdateResourceA(update, FALSE),
-        "UpdateResource");
+    Expect(UpdateResourceA(update, "Vemo", MAKEINTRESOURCEA(201), 0,
+                           const_cast<short*>(records.data()), records.size() * sizeof(short)) &&
+               UpdateResourceA(update, "STR#", MAKEINTRESOURCEA(201), 0,
+                               const_cast<char*>(names.data()), names.size()) &&
+               (booleans.empty() ||
+                UpdateResourceA(update, "STR#", MAKEINTRESOURCEA(261), 0,
+                                const_cast<char*>(booleans.data()), booleans.size())) &&
+               EndUpdateResourceA(update, FALSE),
+           "UpdateResource");
     Module = LoadLibraryExA(Path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     Expect(Module != nullptr, "LoadLibraryEx");
   }
+  // Of `count` longs, whose names are those of `name`.
+  CRECORDSMODULE(int count, std::string (*name)(int))
+      : CRECORDSMODULE("records" + std::to_string(count) + ".dll", Longs(count),
+                       Names(count, name)) {}
   CRECORDSMODULE(const CRECORDSMODULE&) = delete;
   CRECORDSMODULE& operator=(const CRECORDSMODULE&) = delete;
   ~CRECORDSMODULE() {
@@ -217,6 +219,19 @@ class CRECORDSMODULE {
   }
 
  private:
+  static std::vector<short> Longs(int count) {
+    std::vector<short> records;
+    for (int id = 1; id <= count; ++id) {
+      records.insert(records.end(), {static_cast<short>(id), QzWUtil::PROPERTYTYPELONG, 1});
+    }
+    return records;
+  }
+  static std::string Names(int count, std::string (*name)(int)) {
+    std::string names;
+    for (int id = 1; id <= count; ++id) names += name(id) + '\0';
+    return names;
+  }
+
   std::string Path;
   HMODULE Module;
 };
@@ -270,6 +285,32 @@ class CMACROSOVERSET {
   std::unique_ptr<QzWUtil::CPROPERTYEVALUATORSET> Evaluator;
   std::string Text;
 };
+
+// A composite, Flags, holding one boolean of `count` elements, whose text of false names Flags
+// `macros` times.
+CRECORDSMODULE Booleans(int count, int macros) {
+  std::string falseText;
+  for (int i = 0; i < macros; ++i) falseText += "$(Flags)";
+  return {"booleans" + std::to_string(count) + ".dll",
+          {1, QzWUtil::PROPERTYTYPECOMPOSITE, 1, 1, QzWUtil::PROPERTYTYPEBOOL,
+           static_cast<short>(count), 0},
+          std::string("Flags\0Flag\0", 11),
+          "yes" + std::string(1, '\0') + falseText + '\0'};
+}
+
+void CompareBooleans() {
+  constexpr int kElements = 2000;
+  constexpr int kMacros = 8;
+  const CRECORDSMODULE most = Booleans(4 * kElements, kMacros);
+  const CRECORDSMODULE fourth = Booleans(kElements, kMacros);
+  // Each element reads the text of false expanded once, and cut: 255 characters.
+  const std::string expanded = most.Format("$(Flags)");
+  Expect(expanded.starts_with("{[{[$(Flags)") && expanded.size() == 4 * kElements * 256 + 3,
+         "the booleans");
+  Compare(
+      "four times as many elements", 6, 1, [&](int) { most.Format("$(Flags)"); },
+      [&](int) { fourth.Format("$(Flags)"); });
+}
 
 void CompareMacroLookups() {
   constexpr int kMost = 65535;
@@ -328,5 +369,6 @@ int main() {
   CompareMacros();
   CompareLoading();
   CompareMacroLookups();
+  CompareBooleans();
   CompareKeyTexts();
 }

@@ -30,6 +30,23 @@ std::string_view FindNames(WORD id) {
   return names;
 }
 
+// Gives the values of the macros only while the result they go into has room for them: after
+// that they add nothing, as a macro without a value does.
+class CROOMEVALUATOR : public CPROPERTYEVALUATOR {
+ public:
+  CROOMEVALUATOR(CPROPERTYEVALUATOR* evaluator, size_t room) : Evaluator(evaluator), Room(room) {}
+
+  void Watch(const std::string* result) { Result = result; }
+  CPROPERTYVALUE* Evaluate(const PROPERTYPATH& path) override {
+    return Result->size() < Room ? Evaluator->Evaluate(path) : nullptr;
+  }
+
+ private:
+  CPROPERTYEVALUATOR* Evaluator;
+  size_t Room;
+  const std::string* Result = nullptr;
+};
+
 short TakeNumber(std::string_view& data) {
   short number;
   if (!TakeField(data, number)) Raise(kErrorOutOfRange);
@@ -52,17 +69,29 @@ CSTRINGFORMATER::CSTRINGFORMATER() : PropertySet(MakeSharePtr<CPROPERTYSET>()) {
   if (failure.Failed()) throw failure;
 }
 
-std::string CSTRINGFORMATER::Format(std::string_view text) {
-  std::string result(text);
+std::string CSTRINGFORMATER::Format(std::string_view text, size_t room) {
+  std::string result(text.substr(0, room));
   if (!ContainsMacro(text) || Expansions >= kMaxExpansions) return result;
 
   const CVALUESAVER saver(&Expansions);
-  ++Expansions;
+  const bool outermost = Expansions++ == 0;
   Guard([&] {
-    CMACROPROPERTYEVAL macros(text, SolverSet.get(), EvaluatorSet.get());
+    CROOMEVALUATOR evaluator(EvaluatorSet.get(), room);
+    CMACROPROPERTYEVAL macros(text, SolverSet.get(), &evaluator);
+    evaluator.Watch(&macros.GetResult());
     macros.Evaluate();
-    result = macros.GetResult();
+    result.assign(macros.GetResult(), 0, room);
   });
+  if (outermost) Expanded.clear();
+  return result;
+}
+
+std::string CSTRINGFORMATER::FormatResourceText(std::string_view text, size_t room) {
+  if (Expansions == 0) return Format(text, room);
+  const auto key = std::tuple(text.data(), text.size(), Expansions, room);
+  if (const auto known = Expanded.find(key); known != Expanded.end()) return known->second;
+  std::string result = Format(text, room);
+  Expanded.emplace(key, result);
   return result;
 }
 

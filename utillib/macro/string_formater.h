@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "corelib/object/singleton.h"
 #include "utillib/property/evaluator.h"
@@ -33,7 +35,15 @@ class CSTRINGFORMATER : public QzCore::CSINGLETON<CSTRINGFORMATER, QzCore::noaut
   // The text comes back as it is, escapes included, when it holds no macro or when anything fails.
   // The texts of true and false have their macros expanded in turn, but no further: they may name
   // themselves.
-  std::string Format(std::string_view text);
+  std::string Format(std::string_view text) { return Format(text, std::string::npos); }
+  // The first `room` characters of Format(text). Once the result has them, the macros after are
+  // still solved, since one that cannot be leaves the text as it is, but their values are not
+  // read: those of the formatter are the initial ones, whose texts cannot fail.
+  std::string Format(std::string_view text, size_t room);
+  // The same, for a text that lies in a loaded resource, such as an item of a "STR#" list. Within
+  // one call of Format, which changes no resource, each such text is expanded once at each depth
+  // (outermost, or named by a boolean in turn) and given again from then on.
+  std::string FormatResourceText(std::string_view text, size_t room);
   // Even when it is escaped.
   static bool ContainsMacro(std::string_view text) { return text.find(MACROSTART) != text.npos; }
 
@@ -65,6 +75,9 @@ class CSTRINGFORMATER : public QzCore::CSINGLETON<CSTRINGFORMATER, QzCore::noaut
   QzCore::CSHAREPTR<CPROPERTYSET> PropertySet;
   QzCore::CSHAREPTR<CPROPERTYVALUESET> ValueSet;
   int Expansions = 0;  // under way, one inside another
+  // The resource texts expanded in the outermost Format under way, by where they lie, their depth
+  // and their room.
+  std::map<std::tuple<const char*, size_t, int, size_t>, std::string> Expanded;
 };
 
 }  // namespace QzWUtil

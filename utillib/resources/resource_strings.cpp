@@ -16,9 +16,15 @@ using namespace QzCore;
 
 namespace {
 
-// Raises when there is no memory for the formatter or for the result. So each caller first stores
-// the text as it stands, which then outlasts the failure.
-std::string Expand(std::string_view text) { return CSTRINGFORMATER::GetInstance()->Format(text); }
+// These raise when there is no memory for the formatter or for the result. So each caller first
+// stores the text as it stands, which then outlasts the failure.
+std::string Expand(std::string_view text, size_t room = std::string::npos) {
+  return CSTRINGFORMATER::GetInstance()->Format(text, room);
+}
+// Of a text that lies in the resource.
+std::string ExpandInPlace(std::string_view text, size_t room) {
+  return CSTRINGFORMATER::GetInstance()->FormatResourceText(text, room);
+}
 
 // Returns the length read, at most size - 1.
 int LoadRawString(HMODULE module, DWORD id, char* buffer, DWORD size) {
@@ -39,7 +45,7 @@ std::string_view FindListItem(HMODULE module, WORD listId, short item) {
 DWORD LoadResString(HMODULE module, DWORD id, char* buffer, DWORD length) {
   // Given no room at all, Windows would write a pointer into the buffer.
   if (length == 0 || LoadRawString(module, id, buffer, length) == 0) return 0;
-  Guard([&] { CopyBounded(buffer, length, Expand(buffer)); });
+  Guard([&] { CopyBounded(buffer, length, Expand(buffer, length)); });
   return std::strlen(buffer);
 }
 
@@ -70,7 +76,7 @@ char* GetStrListItem(HMODULE module, WORD listId, short item, char* destination)
   Guard([&] {
     const std::string_view text = FindListItem(module, listId, item);
     CopyBounded(destination, kMaxResourceText, text);
-    CopyBounded(destination, kMaxResourceText, Expand(text));
+    CopyBounded(destination, kMaxResourceText, ExpandInPlace(text, kMaxResourceText));
   });
   return destination;
 }

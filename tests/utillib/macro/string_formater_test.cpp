@@ -1,12 +1,17 @@
 #include "utillib/macro/string_formater.h"
 
+#include <chrono>
+#include <functional>
 #include <vector>
 
 #include "tests/support/counted_calls.h"
+#include "tests/support/descriptions.h"
 #include "tests/support/fenced_buffer.h"
+#include "tests/support/memory_key_store.h"
 #include "tests/support/registered_module.h"
 #include "tests/support/scarce_memory.h"
 #include "tests/support/testing.h"
+#include "utillib/property/value_keys.h"
 #include "utillib/resources/resource_strings.h"
 
 using namespace QzWUtil;
@@ -20,10 +25,12 @@ struct CNEWFORMATER {
 
 std::string Format(std::string_view text) { return CSTRINGFORMATER::GetInstance()->Format(text); }
 
-// A copy of the sample module with other records in its "Vemo" resource, and other names if given.
+// A copy of the sample module with other records in its "Vemo" resource, and other names and
+// texts of true and false if given.
 class CPATCHEDMODULE {
  public:
-  CPATCHEDMODULE(std::vector<short> numbers, size_t bytesCut, std::string_view names = {}) {
+  CPATCHEDMODULE(std::vector<short> numbers, size_t bytesCut, std::string_view names = {},
+                 std::string_view booleans = {}) {
     char sample[MAX_PATH];
     char folder[MAX_PATH];
     REQUIRE(GetModuleFileNameA(SampleModule(), sample, MAX_PATH));
@@ -37,6 +44,10 @@ class CPATCHEDMODULE {
     if (!names.empty()) {
       REQUIRE(UpdateResourceA(update, "STR#", MAKEINTRESOURCEA(201), 0,
                               const_cast<char*>(names.data()), names.size()));
+    }
+    if (!booleans.empty()) {
+      REQUIRE(UpdateResourceA(update, "STR#", MAKEINTRESOURCEA(261), 0,
+                              const_cast<char*>(booleans.data()), booleans.size()));
     }
     REQUIRE(EndUpdateResourceA(update, FALSE));
     Module = LoadLibraryExA(Path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
@@ -212,4 +223,167 @@ TEST_CASE_FIXTURE(CNEWFORMATER, "records beyond the 32767th have no names") {
   const CREGISTEREDMODULE registered(patched.Get());
   CHECK(Format("$(N1) $(N32767)") == "0 0");
   CHECK(Format("$(Late)") == "$(Late)");
+}
+
+namespace {
+
+// Flags, a composite holding Flag, a boolean of `count` elements; and Alone, a boolean of one. The
+// text of false is given.
+CPATCHEDMODULE Booleans(short count, const std::string& falseText) {
+  return {{1, PROPERTYTYPECOMPOSITE, 1, 1, PROPERTYTYPEBOOL, count, 0, 2, PROPERTYTYPEBOOL, 1},
+          0,
+          std::string("Flags\0Flag\0Alone\0", 17),
+          "yes" + std::string(1, '\0') + falseText + '\0'};
+}
+
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
+std::string Cut(const std::string& text) { return text.substr(0, kMaxResourceText); }
+
+// What Flags gives when each of its `count` elements reads `element`.
+std::string Flags(const std::string& element, int count = 3) {
+  std::string text = "{[" + element;
+  for (int i = 1; i < count; ++i) text += ',' + element;
+  return text + "]}";
+}
+
+}  // namespace
+
+TEST_CASE_FIXTURE(CNEWFORMATER, "the texts of true and false expand to the same depth each time") {
+  // A text of false is expanded where it is named, and the texts it names in turn are not.
+  const struct {
+    const char* what;
+    std::string falseText;
+  } cases[] = {
+      {"short", "n$(Flags)"},
+      {"cut", Repeated("$(Flags)", 20)},
+      {"with a macro that fails beyond the cut", Repeated("$(Flags)", 20) + "$(Missing)"},
+  };
+  const CREGISTEREDMODULE sample(SampleModule());
+  const CREGISTEREDMODULE program(ProgramModule());
+  for (const auto& c : cases) {
+    CAPTURE(std::string(c.what));
+    const CPATCHEDMODULE patched = Booleans(3, c.falseText);
+    const CREGISTEREDMODULE registered(patched.Get());
+    CSTRINGFORMATER::DestroyInstance();
+
+    const bool fails = c.falseText.ends_with("$(Missing)");
+    const auto expand = [&](const std::string& inner) {
+      if (fails) return Cut(c.falseText);
+      std::string text = c.falseText;
+      const std::string flags = Flags(inner);
+      for (size_t at = 0; (at = text.find("$(Flags)", at)) != text.npos; at += flags.size()) {
+        text.replace(at, 8, flags);
+      }
+      return Cut(text);
+    };
+    const std::string once = expand(Cut(c.falseText));
+    CHECK(Format("$(Flags)") == Flags(once));
+    CHECK(Format("$(Flags) $(Flags)") == Flags(once) + ' ' + Flags(once));
+    CHECK(GetStrListItemStd(261, 2) == expand(once));
+    CHECK(Format("$(Alone)") == once);
+    // Flags fills the buffer, but a macro after it still fails the text.
+    char buffer[kMaxResourceText + 1];
+    CHECK(GetResStringById(6, buffer) == std::string("$(Flags)$(Missing)"));
+  }
+}
+
+namespace {
+
+// Counts the searches for the texts of true and false.
+constexpr auto kBooleanSearch = [](HMODULE, LPCSTR name, LPCSTR type) {
+  return name == MAKEINTRESOURCEA(261) && !IS_INTRESOURCE(type) && std::string_view(type) == "STR#";
+};
+using CCOUNTEDSEARCHES = CCOUNTEDCALLS<decltype(FindResourceA), decltype(kBooleanSearch)>;
+
+}  // namespace
+
+TEST_CASE_FIXTURE(CNEWFORMATER,
+                  "a boolean's text costs as much as its resources, not their product") {
+  // Each text of false is read once for each element that names it, but expanded once at each
+  // depth in a call.
+  constexpr short kElements = 20;
+  const CREGISTEREDMODULE sample(SampleModule());
+  const CREGISTEREDMODULE program(ProgramModule());
+  const struct {
+    const char* what;
+    std::string falseText;
+  } texts[] = {
+      {"naming the composite", Repeated("$(Flags)", 8)},
+      {"naming itself", Repeated("$(Alone)", 100)},
+  };
+  for (const auto& t : texts) {
+    CAPTURE(std::string(t.what));
+    const CPATCHEDMODULE patched = Booleans(kElements, t.falseText);
+    const CREGISTEREDMODULE registered(patched.Get());
+    CSTRINGFORMATER::DestroyInstance();
+    CSTRINGFORMATER::GetInstance();
+
+    char buffer[kMaxResourceText + 1];
+    std::string text;
+    const auto read = NewValue(Field("Read", PROPERTYTYPESTRING));
+    CMEMORYKEYSTORE keys("value{string=" + Repeated("$(Alone)", 31) + "}");
+    // Strings 4 and list 1's item 3 name Alone 31 times, string 5 names Flags.
+    const struct {
+      const char* entry;
+      std::function<void()> call;
+    } entries[] = {
+        {"GetResString", [&] { GetResString(nullptr, 4, buffer); }},
+        {"GetResStringById", [&] { GetResStringById(5, buffer); }},
+        {"GetResStringStd", [&] { GetResStringStd(text, 4); }},
+        {"GetResStringStd of the composite", [&] { GetResStringStd(text, 5); }},
+        {"GetStrListItem", [&] { GetStrListItem(nullptr, 1, 3, buffer); }},
+        {"GetStrListItem of false", [&] { GetStrListItem(nullptr, 261, 2, buffer); }},
+        {"a text read from keys", [&] { LoadValue(read, keys.Reader()); }},
+    };
+    for (const auto& e : entries) {
+      CAPTURE(std::string(e.entry));
+      const CCOUNTEDSEARCHES searches(ProgramModule(), "FindResourceA");
+      e.call();
+      CHECK(searches.Get() > 0);
+      // A few for each macro of the outer text and each element it names, none for each macro of
+      // the texts below.
+      CHECK(searches.Get() <= 2 * (31 + kElements));
+    }
+  }
+}
+
+TEST_CASE_FIXTURE(CNEWFORMATER, "large texts of false take no time") {
+  // Each took from 18 to 30 seconds when every element expanded its text again.
+  const CREGISTEREDMODULE sample(SampleModule());
+  const CREGISTEREDMODULE program(ProgramModule());
+  const std::string naming = Repeated("$(Alone)", 16000);
+  const struct {
+    const char* what;
+    short elements;
+    std::string falseText;
+    std::function<std::string()> call;
+    std::string expected;
+  } cases[] = {
+      {"a list item over 4,000 elements", 4000, Repeated("$(Flags)", 8),
+       [] { return GetStrListItemStd(261, 2); },
+       Cut(Flags(Cut(Flags(Repeated("$(Flags)", 8), 4000)), 4000))},
+      {"a text of 255 characters whose false text names itself 16,000 times", 1, naming,
+       [] {
+         char buffer[kMaxResourceText + 1];
+         return std::string(GetResString(nullptr, 4, buffer));
+       },
+       Cut(naming)},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(std::string(c.what));
+    const CPATCHEDMODULE patched = Booleans(c.elements, c.falseText);
+    const CREGISTEREDMODULE registered(patched.Get());
+    CSTRINGFORMATER::DestroyInstance();
+    CSTRINGFORMATER::GetInstance();
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::string text = c.call();
+    CHECK(std::chrono::steady_clock::now() - start < std::chrono::seconds(2));
+    CHECK(text == c.expected);
+  }
 }
