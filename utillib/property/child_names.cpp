@@ -1,5 +1,6 @@
 #include "utillib/property/child_names.h"
 
+#include <iterator>
 #include <utility>
 
 #include "corelib/platform/structured_exception.h"
@@ -8,23 +9,6 @@
 namespace QzWUtil {
 
 using namespace QzCore;
-
-namespace {
-
-// Equal for two names exactly when the user's locale takes them for equal in any case; empty when
-// the platform makes none.
-std::string GetCaseBlindSortKey(const std::string& name) {
-  constexpr DWORD kFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
-  const int length = static_cast<int>(name.size());
-  std::string key(LCMapStringA(LOCALE_USER_DEFAULT, kFlags, name.data(), length, nullptr, 0), '\0');
-  if (!key.empty()) {
-    key.resize(LCMapStringA(LOCALE_USER_DEFAULT, kFlags, name.data(), length, key.data(),
-                            static_cast<int>(key.size())));
-  }
-  return key;
-}
-
-}  // namespace
 
 void CCHILDNAMES::Add(std::string_view name) {
   const auto group = Exact.try_emplace(std::string(name)).first;
@@ -37,16 +21,45 @@ const std::vector<size_t>* CCHILDNAMES::FindGroup(std::string_view name) const {
   // The empty name matches only itself.
   if (name.empty()) return nullptr;
 
-  for (; SortedCount < Names.size(); ++SortedCount) {
-    std::string key = GetCaseBlindSortKey(Names[SortedCount]);
-    if (!key.empty()) BySortKey.try_emplace(std::move(key), SortedCount);
-  }
+  UpdateCaseBlind();
   const std::string wanted(name);
-  const auto first = BySortKey.find(GetCaseBlindSortKey(wanted));
-  if (first == BySortKey.end()) return nullptr;
-  const std::string& firstName = Names[first->second];
-  if (lstrcmpiA(firstName.c_str(), wanted.c_str()) != 0) return nullptr;
-  return &Exact.find(firstName)->second;
+  const auto first = CaseBlind.lower_bound(wanted.c_str());
+  if (first == CaseBlind.end() || lstrcmpiA(Names[*first].c_str(), wanted.c_str()) != 0) {
+    return nullptr;
+  }
+  return &Exact.find(Names[*first])->second;
+}
+
+bool CCHILDNAMES::HasTwin(size_t position) const {
+  const std::string& name = Names[position];
+  if (Exact.find(name)->second.size() > 1) return true;
+  if (name.empty()) return false;
+  UpdateCaseBlind();
+  const auto [first, last] = CaseBlind.equal_range(name.c_str());
+  return std::distance(first, last) > 1;
+}
+
+void CCHILDNAMES::UpdateCaseBlind() const {
+  // The order of lstrcmpiA follows the thread's locale.
+  if (const LCID locale = GetThreadLocale(); locale != IndexLocale) {
+    CaseBlind.clear();
+    SortedCount = 0;
+    IndexLocale = locale;
+  }
+  for (; SortedCount < Names.size(); ++SortedCount) CaseBlind.insert(SortedCount);
+}
+
+bool CCHILDNAMES::CASEBLINDORDER::operator()(size_t a, size_t b) const {
+  const int order = lstrcmpiA(Owner->Names[a].c_str(), Owner->Names[b].c_str());
+  return order != 0 ? order < 0 : a < b;
+}
+
+bool CCHILDNAMES::CASEBLINDORDER::operator()(size_t a, const char* name) const {
+  return lstrcmpiA(Owner->Names[a].c_str(), name) < 0;
+}
+
+bool CCHILDNAMES::CASEBLINDORDER::operator()(const char* name, size_t b) const {
+  return lstrcmpiA(name, Owner->Names[b].c_str()) < 0;
 }
 
 COMPOSITECHILDREN::COMPOSITECHILDREN(CPROPERTYCOMPOSITE* description) {
