@@ -1,6 +1,5 @@
 #include "utillib/property/child_names.h"
 
-#include <iterator>
 #include <utility>
 
 #include "corelib/platform/structured_exception.h"
@@ -9,6 +8,23 @@
 namespace QzWUtil {
 
 using namespace QzCore;
+
+namespace {
+
+// Equal for two names exactly when the locale takes them for equal in any case; empty when the
+// platform makes none.
+std::string GetCaseBlindSortKey(LCID locale, const std::string& name) {
+  constexpr DWORD kFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
+  const int length = static_cast<int>(name.size());
+  std::string key(LCMapStringA(locale, kFlags, name.data(), length, nullptr, 0), '\0');
+  if (!key.empty()) {
+    key.resize(LCMapStringA(locale, kFlags, name.data(), length, key.data(),
+                            static_cast<int>(key.size())));
+  }
+  return key;
+}
+
+}  // namespace
 
 void CCHILDNAMES::Add(std::string_view name) {
   const auto group = Exact.try_emplace(std::string(name)).first;
@@ -21,45 +37,34 @@ const std::vector<size_t>* CCHILDNAMES::FindGroup(std::string_view name) const {
   // The empty name matches only itself.
   if (name.empty()) return nullptr;
 
-  UpdateCaseBlind();
   const std::string wanted(name);
-  const auto first = CaseBlind.lower_bound(wanted.c_str());
-  if (first == CaseBlind.end() || lstrcmpiA(Names[*first].c_str(), wanted.c_str()) != 0) {
-    return nullptr;
-  }
-  return &Exact.find(Names[*first])->second;
+  const SORTED* const sorted = FindSorted(wanted);
+  if (!sorted || lstrcmpiA(Names[sorted->First].c_str(), wanted.c_str()) != 0) return nullptr;
+  return &Exact.find(Names[sorted->First])->second;
 }
 
 bool CCHILDNAMES::HasTwin(size_t position) const {
   const std::string& name = Names[position];
   if (Exact.find(name)->second.size() > 1) return true;
   if (name.empty()) return false;
-  UpdateCaseBlind();
-  const auto [first, last] = CaseBlind.equal_range(name.c_str());
-  return std::distance(first, last) > 1;
+  const SORTED* const sorted = FindSorted(name);
+  return sorted && sorted->Count > 1 && lstrcmpiA(Names[sorted->First].c_str(), name.c_str()) == 0;
 }
 
-void CCHILDNAMES::UpdateCaseBlind() const {
-  // The order of lstrcmpiA follows the thread's locale.
-  if (const LCID locale = GetThreadLocale(); locale != IndexLocale) {
-    CaseBlind.clear();
+const CCHILDNAMES::SORTED* CCHILDNAMES::FindSorted(const std::string& name) const {
+  // lstrcmpiA compares in the thread's locale.
+  if (const LCID locale = GetThreadLocale(); locale != SortLocale) {
+    BySortKey.clear();
     SortedCount = 0;
-    IndexLocale = locale;
+    SortLocale = locale;
   }
-  for (; SortedCount < Names.size(); ++SortedCount) CaseBlind.insert(SortedCount);
-}
-
-bool CCHILDNAMES::CASEBLINDORDER::operator()(size_t a, size_t b) const {
-  const int order = lstrcmpiA(Owner->Names[a].c_str(), Owner->Names[b].c_str());
-  return order != 0 ? order < 0 : a < b;
-}
-
-bool CCHILDNAMES::CASEBLINDORDER::operator()(size_t a, const char* name) const {
-  return lstrcmpiA(Owner->Names[a].c_str(), name) < 0;
-}
-
-bool CCHILDNAMES::CASEBLINDORDER::operator()(const char* name, size_t b) const {
-  return lstrcmpiA(name, Owner->Names[b].c_str()) < 0;
+  for (; SortedCount < Names.size(); ++SortedCount) {
+    std::string key = GetCaseBlindSortKey(SortLocale, Names[SortedCount]);
+    if (!key.empty())
+      ++BySortKey.try_emplace(std::move(key), SORTED{SortedCount, 0}).first->second.Count;
+  }
+  const auto sorted = BySortKey.find(GetCaseBlindSortKey(SortLocale, name));
+  return sorted == BySortKey.end() ? nullptr : &sorted->second;
 }
 
 COMPOSITECHILDREN::COMPOSITECHILDREN(CPROPERTYCOMPOSITE* description) {

@@ -14,17 +14,17 @@
 //   picker.Pick("Qty", isFree);    // none: "Qty" took an entry already
 //
 // A lookup takes logarithmic time in the number of children, whatever the names. Names that no
-// child has exactly are looked up in an index ordered by lstrcmpiA, made on the first such lookup,
-// and made again when the thread's locale has changed since.
+// child has exactly are compared by their case-blind sort keys (LCMapStringA under the thread's
+// locale, in which lstrcmpiA compares), which are made once for each child, on the first such
+// lookup, and again when the thread's locale has changed since; a match by sort key counts only
+// if lstrcmpiA agrees.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "corelib/object/share_ptr.h"
@@ -36,12 +36,6 @@ namespace QzWUtil {
 
 class CCHILDNAMES {
  public:
-  CCHILDNAMES() = default;
-  // The index by case is made again for the new owner.
-  CCHILDNAMES(CCHILDNAMES&& other)
-  noexcept : Exact(std::move(other.Exact)), Names(std::move(other.Names)) {}
-  CCHILDNAMES& operator=(CCHILDNAMES&&) = delete;
-
   // The next child, after those added before.
   void Add(std::string_view name);
   size_t GetCount() const { return Names.size(); }
@@ -54,21 +48,17 @@ class CCHILDNAMES {
  private:
   std::map<std::string, std::vector<size_t>, std::less<>> Exact;
   std::vector<std::string> Names;
-  // Brings CaseBlind up to date with the children and the thread's locale.
-  void UpdateCaseBlind() const;
-
-  // Positions as lstrcmpiA orders their names, equal names by position.
-  struct CASEBLINDORDER {
-    using is_transparent = void;
-    const CCHILDNAMES* Owner;
-    bool operator()(size_t a, size_t b) const;
-    bool operator()(size_t a, const char* name) const;
-    bool operator()(const char* name, size_t b) const;
+  struct SORTED {
+    size_t First;  // the first child of the sort key
+    size_t Count;
   };
-  // Of the first SortedCount children, under the locale IndexLocale.
-  mutable std::set<size_t, CASEBLINDORDER> CaseBlind{CASEBLINDORDER{this}};
+  // Of the children that have this name's sort key; null when none has.
+  const SORTED* FindSorted(const std::string& name) const;
+
+  // By sort key under SortLocale, for the first SortedCount children.
+  mutable std::map<std::string, SORTED> BySortKey;
   mutable size_t SortedCount = 0;
-  mutable LCID IndexLocale = 0;
+  mutable LCID SortLocale = 0;
 };
 
 // The record of which child each entry of one element took. An entry goes to the first child of
