@@ -60,8 +60,8 @@ QzCore::CSHAREPTR<CPROPERTYVALUE>& CreateValueFromKeys(QzCore::CSHAREPTR<CPROPER
 // child that reading a fresh value gives it (see CPROPERTYVALUECOMPOSITE::ReadElement), and to a
 // new child of its name when every child of the name has taken one. Each takes the type of the
 // first of its element keys that names one. A child without any is left out, unless a sibling has
-// its name in some case and so would take its entries: it is then a variable long, which its
-// entries leave with no element.
+// its name in some case and so would take its entries: it is then a variable long, so that it
+// takes them itself, and a lone name entry leaves it with no element.
 //
 // Raises kErrorOutOfRange for composites nested beyond kMaxCompositeDepth, for a composite of more
 // than 65,536 children, which 16-bit ids cannot tell apart, and, before it makes
