@@ -300,7 +300,7 @@ std::string CompositeKeys(long children) {
 
 // The work of building a value from `keys` again, once the text of its child `id` was found to be
 // `expected`.
-auto ReadingValueKey(std::string keys, short id, const std::string& expected) {
+auto ReadingValueKey(const std::string& keys, short id, const std::string& expected) {
   const auto store = std::make_shared<CMEMORYKEYSTORE>(keys);
   const auto read = [store] {
     QzCore::CSHAREPTR<QzWUtil::CPROPERTYVALUE> value;
