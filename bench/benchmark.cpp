@@ -339,23 +339,48 @@ std::string CompositeKeys(long children) {
   return keys + "}}";
 }
 
+// The work of building a value from `keys` again, once the text of its child `id` was found to be
+// `expected`.
+auto ReadingValueKey(const std::string& keys, short id, const std::string& expected) {
+  const auto store = std::make_shared<CMEMORYKEYSTORE>(keys);
+  const auto read = [store] {
+    QzCore::CSHAREPTR<QzWUtil::CPROPERTYVALUE> value;
+    QzWUtil::CreateValueFromKeys(store->Reader(), value);
+    return value;
+  };
+  const auto value = read();
+  const auto* const composite = dynamic_cast<QzWUtil::CPROPERTYVALUECOMPOSITE*>(value.Get());
+  Expect(composite && composite->GetChildById(id)->GetText() == expected, "reading keys");
+  return [read](int) { read(); };
+}
+
 void CompareKeyTexts() {
   QzCore::CRESOURCEMANAGER::GetInstance()->AddModule(GetModuleHandleA(nullptr));
   const auto reading = [](long children) {
-    const auto store = std::make_shared<CMEMORYKEYSTORE>(CompositeKeys(children));
-    const auto read = [store] {
-      QzCore::CSHAREPTR<QzWUtil::CPROPERTYVALUE> value;
-      QzWUtil::CreateValueFromKeys(store->Reader(), value);
-      return value;
-    };
-    const auto value = read();
-    const auto* const composite = dynamic_cast<QzWUtil::CPROPERTYVALUECOMPOSITE*>(value.Get());
-    const auto last = static_cast<short>(children - 1);
-    Expect(composite && composite->GetChildById(last)->GetText() == std::to_string(children - 1),
-           "reading keys");
-    return [read](int) { read(); };
+    return ReadingValueKey(CompositeKeys(children), static_cast<short>(children - 1),
+                           std::to_string(children - 1));
   };
   Compare("ten times as many children", 15, 1, reading(60'000), reading(6'000));
+}
+
+// A composite child X of `entries` elements that hold nothing, so that it stays null, then
+// `entries` more entries of X, each of which has a child of its own.
+std::string NullChildKeys(long entries) {
+  std::string keys = "value{composite{name=X composite{name=Y list{";
+  for (long i = 0; i < entries; ++i) keys += "composite ";
+  keys += "}} ";
+  for (long i = 0; i < entries; ++i) {
+    keys += "name=X composite{name=Q integer=" + std::to_string(i) + "} ";
+  }
+  return keys + "}}";
+}
+
+void CompareNullChild() {
+  const auto reading = [](long entries) {
+    return ReadingValueKey(NullChildKeys(entries), static_cast<short>(entries),
+                           '{' + std::to_string(entries - 1) + '}');
+  };
+  Compare("entries after a null child", 15, 1, reading(20'000), reading(2'000));
 }
 
 }  // namespace
@@ -371,4 +396,5 @@ int main() {
   CompareMacroLookups();
   CompareBooleans();
   CompareKeyTexts();
+  CompareNullChild();
 }

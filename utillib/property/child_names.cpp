@@ -11,14 +11,14 @@ using namespace QzCore;
 
 namespace {
 
-// Equal for two names exactly when the user's locale takes them for equal in any case; empty when
-// the platform makes none.
-std::string GetCaseBlindSortKey(const std::string& name) {
+// Equal for two names exactly when the locale takes them for equal in any case; empty when the
+// platform makes none.
+std::string GetCaseBlindSortKey(LCID locale, const std::string& name) {
   constexpr DWORD kFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
   const int length = static_cast<int>(name.size());
-  std::string key(LCMapStringA(LOCALE_USER_DEFAULT, kFlags, name.data(), length, nullptr, 0), '\0');
+  std::string key(LCMapStringA(locale, kFlags, name.data(), length, nullptr, 0), '\0');
   if (!key.empty()) {
-    key.resize(LCMapStringA(LOCALE_USER_DEFAULT, kFlags, name.data(), length, key.data(),
+    key.resize(LCMapStringA(locale, kFlags, name.data(), length, key.data(),
                             static_cast<int>(key.size())));
   }
   return key;
@@ -37,16 +37,34 @@ const std::vector<size_t>* CCHILDNAMES::FindGroup(std::string_view name) const {
   // The empty name matches only itself.
   if (name.empty()) return nullptr;
 
-  for (; SortedCount < Names.size(); ++SortedCount) {
-    std::string key = GetCaseBlindSortKey(Names[SortedCount]);
-    if (!key.empty()) BySortKey.try_emplace(std::move(key), SortedCount);
-  }
   const std::string wanted(name);
-  const auto first = BySortKey.find(GetCaseBlindSortKey(wanted));
-  if (first == BySortKey.end()) return nullptr;
-  const std::string& firstName = Names[first->second];
-  if (lstrcmpiA(firstName.c_str(), wanted.c_str()) != 0) return nullptr;
-  return &Exact.find(firstName)->second;
+  const SORTED* const sorted = FindSorted(wanted);
+  if (!sorted || lstrcmpiA(Names[sorted->First].c_str(), wanted.c_str()) != 0) return nullptr;
+  return &Exact.find(Names[sorted->First])->second;
+}
+
+bool CCHILDNAMES::HasTwin(size_t position) const {
+  const std::string& name = Names[position];
+  if (Exact.find(name)->second.size() > 1) return true;
+  if (name.empty()) return false;
+  const SORTED* const sorted = FindSorted(name);
+  return sorted && sorted->Count > 1 && lstrcmpiA(Names[sorted->First].c_str(), name.c_str()) == 0;
+}
+
+const CCHILDNAMES::SORTED* CCHILDNAMES::FindSorted(const std::string& name) const {
+  // lstrcmpiA compares in the thread's locale.
+  if (const LCID locale = GetThreadLocale(); locale != SortLocale) {
+    BySortKey.clear();
+    SortedCount = 0;
+    SortLocale = locale;
+  }
+  for (; SortedCount < Names.size(); ++SortedCount) {
+    std::string key = GetCaseBlindSortKey(SortLocale, Names[SortedCount]);
+    if (!key.empty())
+      ++BySortKey.try_emplace(std::move(key), SORTED{SortedCount, 0}).first->second.Count;
+  }
+  const auto sorted = BySortKey.find(GetCaseBlindSortKey(SortLocale, name));
+  return sorted == BySortKey.end() ? nullptr : &sorted->second;
 }
 
 COMPOSITECHILDREN::COMPOSITECHILDREN(CPROPERTYCOMPOSITE* description) {

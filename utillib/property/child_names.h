@@ -1,8 +1,9 @@
 // Which child of a composite takes an entry of the key store, by the entry's name. The children of
-// exactly that name take the entries of that name, each the first of them that is still free. When
-// no child has exactly that name, the children named exactly like the first whose name matches it
-// in any case (lstrcmpiA) take it instead; so keys whose names differ in case from a description's
-// are read as they always were, and two children whose names differ in case only keep their own.
+// exactly that name take the entries of that name, one entry each, in order. When no child has
+// exactly that name, the children named exactly like the first whose name matches it in any case
+// take it instead, as CPROPERTYCOMPOSITE::FindChild finds that first one: lstrcmpiA under the
+// thread's locale. So keys whose names differ in case from a description's are read as they always
+// were, and two children whose names differ in case only keep their own.
 //
 //   CCHILDNAMES names;             // the children in the order of their ids
 //   names.Add("Qty");
@@ -10,11 +11,13 @@
 //   CCHILDPICKER picker(names);    // one for each element that is read
 //   picker.Pick("qty", isFree);    // 1, when isFree(1)
 //   picker.Pick("QTY", isFree);    // 0: no child is named "QTY", and "Qty" comes first
+//   picker.Pick("Qty", isFree);    // none: "Qty" took an entry already
 //
 // A lookup takes logarithmic time in the number of children, whatever the names. Names that no
-// child has exactly are compared by their case-blind sort keys (LCMapStringA under the user's
-// locale), which are made once for each child, on the first such lookup; a match by sort key counts
-// only if lstrcmpiA agrees.
+// child has exactly are compared by their case-blind sort keys (LCMapStringA under the thread's
+// locale, in which lstrcmpiA compares), which are made once for each child, on the first such
+// lookup, and again when the thread's locale has changed since; a match by sort key counts only
+// if lstrcmpiA agrees.
 #pragma once
 
 #include <map>
@@ -26,6 +29,7 @@
 
 #include "corelib/object/share_ptr.h"
 #include "corelib/platform/action_ref.h"
+#include "corelib/platform/windows.h"
 #include "utillib/property/property.h"
 
 namespace QzWUtil {
@@ -37,18 +41,31 @@ class CCHILDNAMES {
   size_t GetCount() const { return Names.size(); }
   // The positions of the children that may take an entry of this name, in order; null when none.
   const std::vector<size_t>* FindGroup(std::string_view name) const;
+  // Whether another child has the name of this one in some case: without this one, it could take
+  // entries of this one's name.
+  bool HasTwin(size_t position) const;
 
  private:
   std::map<std::string, std::vector<size_t>, std::less<>> Exact;
   std::vector<std::string> Names;
-  // By sort key, the first child of each, for the first SortedCount children.
-  mutable std::map<std::string, size_t> BySortKey;
+  struct SORTED {
+    size_t First;  // the first child of the sort key
+    size_t Count;
+  };
+  // Of the children that have this name's sort key; null when none has.
+  const SORTED* FindSorted(const std::string& name) const;
+
+  // By sort key under SortLocale, for the first SortedCount children.
+  mutable std::map<std::string, SORTED> BySortKey;
   mutable size_t SortedCount = 0;
+  mutable LCID SortLocale = 0;
 };
 
-// Gives the entries of one element to the children, each to the first of its group for which
-// `isFree(position)` holds. A child that was not free is not asked again: while an element is read,
-// a child that holds data keeps it, and one that has taken an entry stays taken.
+// The record of which child each entry of one element took. An entry goes to the first child of
+// its group that has taken no entry and for which `isFree(position)` holds; that child is then
+// taken, whatever the entry held, even nothing. `isFree` is asked once for each child at most: a
+// child that was not free is passed over for the rest of the element. Describing, counting and
+// reading all give entries to children through this one rule.
 class CCHILDPICKER {
  public:
   explicit CCHILDPICKER(const CCHILDNAMES& names) : Names(names) {}
@@ -58,9 +75,16 @@ class CCHILDPICKER {
     const std::vector<size_t>* const group = Names.FindGroup(name);
     if (!group) return std::nullopt;
     for (size_t& next = Next[group]; next < group->size(); ++next) {
-      if (isFree((*group)[next])) return (*group)[next];
+      if (isFree((*group)[next])) return (*group)[next++];
     }
     return std::nullopt;
+  }
+
+  // Adds a child of this name to `names`, which this picker reads, as one that is taken.
+  void AddTaken(CCHILDNAMES& names, std::string_view name) {
+    names.Add(name);
+    const std::vector<size_t>* const group = names.FindGroup(name);
+    Next[group] = group->size();
   }
 
  private:

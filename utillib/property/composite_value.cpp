@@ -165,15 +165,9 @@ const CPROPERTYVALUE* CPROPERTYVALUECOMPOSITE::FindChildByPath(const CPROPERTY* 
 CPROPERTYVALUE* CPROPERTYVALUECOMPOSITE::FindChildForRead(std::string_view name, long index) {
   const auto children = CCHILDNAMESSCOPE::Find(GetProperty()->AsComposite());
   CCHILDPICKER picker(children->Names);
-  return FindChildForRead(picker, *children, name, index);
-}
-
-CPROPERTYVALUE* CPROPERTYVALUECOMPOSITE::FindChildForRead(CCHILDPICKER& picker,
-                                                          const COMPOSITECHILDREN& children,
-                                                          std::string_view name, long index) {
   CPROPERTYVALUE* taker = nullptr;
   picker.Pick(name, [&](size_t position) {
-    CPROPERTYVALUE* const child = FindChild(children.Children[position], index);
+    CPROPERTYVALUE* const child = FindChild(children->Children[position], index);
     if (child && child->IsNull()) taker = child;
     return taker != nullptr;
   });

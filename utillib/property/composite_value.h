@@ -11,9 +11,6 @@
 
 namespace QzWUtil {
 
-class CCHILDPICKER;
-struct COMPOSITECHILDREN;
-
 // One element: a value for each child description that makes one.
 class CPROPERTYVALUE::CPROPERTYVALUEELEMENT {
   template <class T>
@@ -76,7 +73,16 @@ class CPROPERTYVALUECOMPOSITE : public CPROPERTYVALUE, public QzCore::COBSERVER 
   // Of every child.
   void SetChanged(bool changed) override;
   void WriteElement(QzCore::CKEYWRITER* writer, long index) override;
-  // Fills only children that are still null, and passes over the entries that none takes.
+  // Gives each entry to a child by its name (see child_names.h), and passes over the entries that
+  // none takes. A child takes one entry at most, even one that leaves it null, such as the lone
+  // name entry of a value of no element; so same-named children take the entries of their name one
+  // after another, as they were written. A child that holds data when the element begins to be read
+  // keeps it and takes no entry: reading keys a second time into the same element changes nothing.
+  // Whether each child holds data is asked once, before the first entry.
+  //
+  // Keys in which a child of a name wrote no entry at all (a child skipped on save; before, also an
+  // unnamed value of no element of a fixed count) cannot tell which child each later entry of that
+  // name was written by: each goes to the child one earlier, as it always did.
   void ReadElement(QzCore::CKEYREADER* reader, long index) override;
 
   void OnNotify(COBSERVABLE* source, QzCore::COBSERVABLEMSG* message) override;
@@ -103,16 +109,14 @@ class CPROPERTYVALUECOMPOSITE : public CPROPERTYVALUE, public QzCore::COBSERVER 
   const CPROPERTYVALUE* FindChildByPath(const CPROPERTY* last, long index,
                                         PROPERTYSTEPS path) const;
 
-  // The child that an entry of this name is read into: the first null one of exactly that name, or,
-  // when no child has it, of the exact name of the first child that matches it in any case (see
-  // child_names.h). A child that makes no value takes nothing.
+  // The child that an entry of this name would be read into were it the first entry of the
+  // element: the first null one of exactly that name, or, when no child has it, of the exact name
+  // of the first child that matches it in any case (see child_names.h). A child that makes no value
+  // takes nothing. Reading an element gives each later entry of a name to the next child of the
+  // name, as ReadElement says.
   CPROPERTYVALUE* FindChildForRead(std::string_view name, long index);
 
  private:
-  // The same, for the entries of one element read one after another.
-  CPROPERTYVALUE* FindChildForRead(CCHILDPICKER& picker, const COMPOSITECHILDREN& children,
-                                   std::string_view name, long index);
-
   std::vector<CPROPERTYVALUEELEMENT> CreateElements();
   void DetachFromChildren();
   // These walk the children of all the elements.

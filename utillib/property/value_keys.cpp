@@ -1,6 +1,7 @@
 #include "utillib/property/value_keys.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <utility>
@@ -43,8 +44,7 @@ struct SHAPE {
   std::optional<PROPERTYTYPE> Type;  // of the first element key that names one
   bool Variable = false;
   // Of a composite, in the order in which they first appear. In each element, an entry goes to the
-  // child that reading would give it were each child that has taken an entry no longer null, and
-  // to a new child of its name when none is left.
+  // child that reading a fresh value gives it, and to a new child of its name when none is left.
   std::vector<SHAPE> Children;
   CCHILDNAMES ChildNames;
 };
@@ -55,15 +55,11 @@ struct NESTING {
   bool InList = false;
 };
 
-// `taken` marks the children that entries before this one in the same element took.
-SHAPE& TakeChild(SHAPE& composite, CCHILDPICKER& picker, std::vector<bool>& taken,
-                 const std::string& name) {
-  if (const auto position = picker.Pick(name, [&](size_t child) { return !taken[child]; })) {
-    taken[*position] = true;
+SHAPE& TakeChild(SHAPE& composite, CCHILDPICKER& picker, const std::string& name) {
+  if (const auto position = picker.Pick(name, [](size_t) { return true; })) {
     return composite.Children[*position];
   }
-  composite.ChildNames.Add(name);
-  taken.push_back(true);
+  picker.AddTaken(composite.ChildNames, name);
   return composite.Children.emplace_back(name);
 }
 
@@ -72,12 +68,11 @@ void GatherElements(CKEYREADER* reader, SHAPE& shape, NESTING nesting);
 void GatherChildren(CKEYREADER* reader, SHAPE& composite, NESTING nesting) {
   if (++nesting.Composites > kMaxCompositeDepth) Raise(kErrorOutOfRange);
   CCHILDPICKER picker(composite.ChildNames);
-  std::vector<bool> taken(composite.Children.size());
   reader->Rewind();
   while (!reader->IsAtEnd()) {
     const std::string name = ReadNameEntry(reader);
     SkipNameEntry(reader);
-    GatherElements(reader, TakeChild(composite, picker, taken, name), nesting);
+    GatherElements(reader, TakeChild(composite, picker, name), nesting);
     SkipElements(reader);
   }
 }
@@ -108,7 +103,7 @@ void GatherElements(CKEYREADER* reader, SHAPE& shape, NESTING nesting) {
 // Counts what loading the keys into a fresh value of a description makes, as value_keys.h says,
 // and raises kErrorOutOfRange as soon as that is too much. It walks the keys as reading does and
 // gives each entry to the child that reading gives it, through the same CCHILDPICKER; of the
-// values it keeps only whether each child is still null, and its count.
+// values it keeps only their counts.
 class CLOADCOUNT {
  public:
   explicit CLOADCOUNT(CKEYREADER* reader) : Reader(reader) {}
@@ -122,18 +117,11 @@ class CLOADCOUNT {
       InsideKey(Reader, [&] { keys = CountKeys(Reader); });
     }
     Add(std::max(keys, 1L) * CountFreshElements(description));
-    CHILD value{description.IsVariable() ? keys : static_cast<long>(description.GetCount())};
-    CountElements(description, value, true);
+    CountElements(description,
+                  description.IsVariable() ? keys : static_cast<long>(description.GetCount()));
   }
 
  private:
-  // What is known of one child value in the element that is read.
-  struct CHILD {
-    long Count;
-    bool CountKnown = true;
-    bool Null = true;
-  };
-
   void Add(long long elements) {
     Total += elements;
     if (Total > kMaxDescribedElements) Raise(kErrorOutOfRange);
@@ -144,79 +132,63 @@ class CLOADCOUNT {
     const auto [known, added] = FreshElements.try_emplace(&description, 1);
     if (!added) return known->second;
     long long count = 1;
+    // Held here: for a simple description, Find gives the only owner.
     const auto children = CCHILDNAMESSCOPE::Find(description.AsComposite());
     for (const CSHAREPTR<CPROPERTY>& child : children->Children)
       count += CountFreshElements(*child);
     return FreshElements[&description] = count;
   }
 
-  // As CPROPERTYVALUE::ReadElements makes a variable value take a count.
-  void TakeCount(CPROPERTY& description, CHILD& value, long count) {
-    if (!description.IsVariable()) return;
-    if (!value.CountKnown || count != value.Count) Add(count * CountFreshElements(description));
-    value.Count = count;
-    value.CountKnown = true;
+  // As CPROPERTYVALUE::ReadElements makes a variable value of `count` elements take `keys`.
+  long TakeCount(CPROPERTY& description, long count, long keys) {
+    if (!description.IsVariable()) return count;
+    if (keys != count) Add(keys * CountFreshElements(description));
+    return keys;
   }
 
   // Of the element key or list under the cursor, which stays there, as CPROPERTYVALUE::Read reads
-  // them into a null value. Returns whether the value holds data afterwards. `countsKnown` tells
-  // whether the children of its elements still have the counts of fresh ones.
-  bool CountElements(CPROPERTY& description, CHILD& value, bool countsKnown) {
-    bool data = false;
-    const auto countElement = [&](long index) {
-      if (index <= value.Count) data = CountElement(description, countsKnown) || data;
-    };
+  // them into a fresh value of `count` elements.
+  void CountElements(CPROPERTY& description, long count) {
     bool hasElements = IsAtElements(Reader);
     if (hasElements && !IsAtKey(Reader, CPROPERTYVALUE::KEYWORDLIST)) {
-      TakeCount(description, value, 1);
-      countElement(1);
+      if (TakeCount(description, count, 1) >= 1) CountElement(description);
     } else if (hasElements) {
       hasElements = InsideKey(Reader, [&] {
-        TakeCount(description, value, CountKeys(Reader));
-        for (long index = 1; !Reader->IsAtEnd(); ++index, Reader->Next()) countElement(index);
+        const long elements = TakeCount(description, count, CountKeys(Reader));
+        for (long index = 1; !Reader->IsAtEnd(); ++index, Reader->Next()) {
+          if (index <= elements) CountElement(description);
+        }
       });
     }
     // A list that cannot be entered holds no element.
-    if (!hasElements) TakeCount(description, value, 0);
-    return data;
+    if (!hasElements) TakeCount(description, count, 0);
   }
 
   // Of the element key under the cursor.
-  bool CountElement(CPROPERTY& description, bool countsKnown) {
-    CPROPERTYCOMPOSITE* const composite = description.AsComposite();
-    if (!composite && description.GetType() == PROPERTYTYPEBOOL) return true;
-    bool data = false;
-    InsideKey(Reader, [&] { data = !composite || CountChildren(*composite, countsKnown); });
-    return data;
+  void CountElement(CPROPERTY& description) {
+    if (CPROPERTYCOMPOSITE* const composite = description.AsComposite()) {
+      InsideKey(Reader, [&] { CountChildren(*composite); });
+    }
   }
 
   // Of the entries inside a composite element key, as CPROPERTYVALUECOMPOSITE::ReadElement reads
-  // them.
-  bool CountChildren(CPROPERTYCOMPOSITE& description, bool countsKnown) {
+  // them into a fresh element, each child of which takes one entry at most.
+  void CountChildren(CPROPERTYCOMPOSITE& description) {
     const auto children = CCHILDNAMESSCOPE::Find(&description);
     CCHILDPICKER picker(children->Names);
-    std::map<size_t, CHILD> values;  // those that entries went to
-    bool data = false;
     Reader->Rewind();
     while (!Reader->IsAtEnd()) {
-      const std::optional<size_t> position = picker.Pick(ReadNameEntry(Reader), [&](size_t child) {
-        const auto value = values.find(child);
-        return value == values.end() || value->second.Null;
-      });
+      const std::optional<size_t> position =
+          picker.Pick(ReadNameEntry(Reader), [](size_t) { return true; });
       if (!position) {
         SkipEntries(Reader);
         continue;
       }
       CPROPERTY& child = *children->Children[*position];
-      const auto [value, fresh] =
-          values.try_emplace(*position, CHILD{static_cast<long>(child.GetCount()), countsKnown});
-      // A child read again after it stayed null may have changed the counts of its own children.
       SkipNameEntry(Reader);
-      value->second.Null = !CountElements(child, value->second, countsKnown && fresh);
+      CountElements(child, static_cast<long>(child.GetCount()));
       SkipElements(Reader);
-      data = data || !value->second.Null;
     }
-    return data;
   }
 
   CKEYREADER* Reader;
@@ -224,16 +196,38 @@ class CLOADCOUNT {
   std::map<const CPROPERTY*, long long> FreshElements;
 };
 
-CSHAREPTR<CPROPERTY> Describe(const SHAPE& shape, WORD id) {
-  if (!shape.Type) return {};
-  CSHAREPTR<CPROPERTY> property = CreatePropertyOfType(id, *shape.Type, shape.Name.c_str(), 1);
-  property->SetVariable(shape.Variable);
+// Of the entered name entry. A reader fills the room it is given; a text that fills it may go on.
+std::string ReadWholeName(CKEYREADER* reader) {
+  char shortName[kShortKeyStringSize] = {};
+  reader->ReadShortString(0, shortName);
+  shortName[kShortKeyStringSize - 1] = '\0';
+  std::string name(shortName);
+  // Past this, the room itself could not be held.
+  constexpr size_t kMaxRoom = size_t{1} << 30;
+  for (size_t room = 2 * kShortKeyStringSize; name.size() + 1 >= room / 2; room *= 2) {
+    if (room > kMaxRoom) Raise(kErrorOutOfMemory);
+    name.assign(room, '\0');
+    reader->ReadString(0, name.data(), static_cast<DWORD>(room));
+    name.resize(std::strlen(name.c_str()));
+  }
+  return name;
+}
+
+// `twinned`: whether a sibling has its name in some case, which would take its entries.
+CSHAREPTR<CPROPERTY> Describe(const SHAPE& shape, WORD id, bool twinned = false) {
+  if (!shape.Type && !twinned) return {};
+  CSHAREPTR<CPROPERTY> property =
+      CreatePropertyOfType(id, shape.Type.value_or(PROPERTYTYPELONG), shape.Name.c_str(), 1);
+  property->SetVariable(shape.Variable || !shape.Type);
   if (CPROPERTYCOMPOSITE* const composite = property->AsComposite()) {
     // Children are told apart by 16-bit ids.
     constexpr size_t kMaxChildren = 65536;
     if (shape.Children.size() > kMaxChildren) Raise(kErrorOutOfRange);
-    WORD childId = 0;
-    for (const SHAPE& child : shape.Children) composite->AddChild(Describe(child, childId++));
+    for (size_t position = 0; position < shape.Children.size(); ++position) {
+      const SHAPE& child = shape.Children[position];
+      composite->AddChild(Describe(child, static_cast<WORD>(position),
+                                   !child.Type && shape.ChildNames.HasTwin(position)));
+    }
   }
   return property;
 }
@@ -339,11 +333,11 @@ long SkipToCompositeKey(CKEYREADER* reader) {
 std::string ReadNameEntry(CKEYREADER* reader) {
   return RaisingOutOfMemory([&] {
     CPROPERTYVALUE::LoadKeywords();
-    char name[kShortKeyStringSize] = {};
+    std::string name;
     if (IsAtKey(reader, CPROPERTYVALUE::KEYWORDNAME)) {
-      InsideKey(reader, [&] { reader->ReadShortString(0, name); });
+      InsideKey(reader, [&] { name = ReadWholeName(reader); });
     }
-    return std::string(name);
+    return name;
   });
 }
 

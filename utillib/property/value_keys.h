@@ -11,17 +11,17 @@
 //       NAME "Sold"
 //       TRUE                   a boolean element has no content
 //
-// A value's name entry and its element key or list are its entries. Names are read with at most
-// 255 characters. The functions load the keywords themselves. What the store or an observer raises
-// ends the work where it stands; kErrorOutOfMemory stands for std::bad_alloc. After a failure, as
-// after a success, the reader is back at the level where the value began; a structured exception
-// leaves it where it stood, as it runs no code on its way out.
+// A value's name entry and its element key or list are its entries. Names are written and read
+// whole, whatever their length; one longer than the process can hold raises kErrorOutOfMemory. The
+// functions load the keywords themselves. What the store or an observer raises ends the work where
+// it stands; kErrorOutOfMemory stands for std::bad_alloc. After a failure, as after a success, the
+// reader is back at the level where the value began; a structured exception leaves it where it
+// stood, as it runs no code on its way out.
 //
-// A value of no element writes its name entry alone. An unnamed value writes an empty one where
-// reading would otherwise go wrong: before its element keys when they follow such a lone name
-// entry, which would take them, and, when it is variable, as its only entry when it has no
-// element, so that it is read back with none. Keys written without these empty name entries are
-// read as they always were.
+// A value of no element writes its name entry alone, an empty one when it is unnamed, so that it
+// takes an entry of its own when it is read. An unnamed value also writes an empty one before its
+// element keys when they follow such a lone name entry, which would take them. Keys written
+// without these empty name entries are read as they always were.
 #pragma once
 
 #include <string>
@@ -57,10 +57,11 @@ QzCore::CSHAREPTR<CPROPERTYVALUE>& CreateValueFromKeys(QzCore::CSHAREPTR<CPROPER
 // variable, and so is everything inside a list of composites. A composite has the children that
 // reading needs for the entries of any one of its elements, gathered from every element of every
 // list around it, in the order in which they first appear: in each element, an entry goes to the
-// child that reading gives it (see CPROPERTYVALUECOMPOSITE::FindChildForRead), taking every child
-// that an entry went to before for one that holds data, and to a new child of its name when none
-// is left. Each takes the type of the first of its element keys that names one; a child without
-// any is left out.
+// child that reading a fresh value gives it (see CPROPERTYVALUECOMPOSITE::ReadElement), and to a
+// new child of its name when every child of the name has taken one. Each takes the type of the
+// first of its element keys that names one. A child without any is left out, unless a sibling has
+// its name in some case and so would take its entries: it is then a variable long, so that it
+// takes them itself, and a lone name entry leaves it with no element.
 //
 // Raises kErrorOutOfRange for composites nested beyond kMaxCompositeDepth, for a composite of more
 // than 65,536 children, which 16-bit ids cannot tell apart, and, before it makes
@@ -69,10 +70,8 @@ QzCore::CSHAREPTR<CPROPERTYVALUE>& CreateValueFromKeys(QzCore::CSHAREPTR<CPROPER
 // that of a composite also a fresh element of each child. The value counts a fresh element for
 // each of its element keys (at least one). A child that reading gives a count other than the one it
 // has counts a fresh element for each key, since loading makes it again with that many. The count
-// walks the keys as reading does, giving each entry to the same child: an entry goes on to the
-// next child of its name only when the one before holds data, and a child that takes a second
-// entry may have any count below it. So a list of 250,000 integers passes, and so do 22,727 records
-// of 10 named integers, which count 11 each.
+// walks the keys as reading does, giving each entry to the same child. So a list of 250,000
+// integers passes, and so do 22,727 records of 10 named integers, which count 11 each.
 QzCore::CSHAREPTR<CPROPERTY> CreatePropertyFromKeys(QzCore::CKEYREADER* reader, WORD id);
 // A value of that description, loaded from them; or null.
 QzCore::CSHAREPTR<CPROPERTYVALUE> CreateValueFromEntries(QzCore::CKEYREADER* reader);
@@ -89,7 +88,9 @@ long EnterValueKey(QzCore::CKEYREADER* reader);
 long SkipToCompositeKey(QzCore::CKEYREADER* reader);
 inline void LeaveKey(QzCore::CKEYREADER* reader) { reader->Leave(); }
 
-// Empty when the cursor is not on a name entry. The cursor does not move.
+// Empty when the cursor is not on a name entry. The cursor does not move. A name of 255 characters
+// or more is read again, with CKEYREADER::ReadString into ever larger room, until the whole of it
+// fits.
 std::string ReadNameEntry(QzCore::CKEYREADER* reader);
 // Moves on to the first value of exactly this name, or returns false at the end.
 bool SeekNameEntry(QzCore::CKEYREADER* reader, std::string_view name);

@@ -1,4 +1,7 @@
 // How each class of value writes and reads its keys. value_keys.h shows the layout.
+#include <optional>
+#include <vector>
+
 #include "utillib/macro/string_formater.h"
 #include "utillib/property/child_names.h"
 #include "utillib/property/composite_value.h"
@@ -72,11 +75,11 @@ bool CPROPERTYVALUE::WriteEntries(CKEYWRITER* writer, bool afterNameEntry) {
 
   const long count = GetCount();
   const char* const name = Property->GetName();
-  // Element keys right after a lone name entry would be read as that value's, and a variable value
-  // that writes no key at all would keep the count that it had when it is read.
-  const bool nameEntry = *name != '\0' || (count > 0 ? afterNameEntry : Property->IsVariable());
-  if (!nameEntry && count == 0) return afterNameEntry;
-  if (nameEntry) WriteKey(writer, KEYWORDNAME, [&] { writer->WriteString(0, name); });
+  // Element keys right after a lone name entry would be read as that value's, and a value that
+  // writes no key at all would take the entry of the next value of its name when it is read.
+  if (*name != '\0' || count == 0 || afterNameEntry) {
+    WriteKey(writer, KEYWORDNAME, [&] { writer->WriteString(0, name); });
+  }
 
   if (count == 1) {
     WriteElement(writer, 1);
@@ -199,12 +202,20 @@ void CPROPERTYVALUECOMPOSITE::WriteElement(CKEYWRITER* writer, long index) {
 void CPROPERTYVALUECOMPOSITE::ReadElement(CKEYREADER* reader, long index) {
   InsideKey(reader, [&] {
     const auto children = CCHILDNAMESSCOPE::Find(GetProperty()->AsComposite());
+    std::vector<bool> free(children->Children.size());
+    for (size_t position = 0; position < free.size(); ++position) {
+      const CPROPERTYVALUE* const child = FindChild(children->Children[position], index);
+      free[position] = child && child->IsNull();
+    }
     CCHILDPICKER picker(children->Names);
     reader->Rewind();
     while (!reader->IsAtEnd()) {
+      const std::optional<size_t> position =
+          picker.Pick(ReadNameEntry(reader), [&](size_t child) { return free[child]; });
       // Held, because an observer may have the children replaced while one is being read.
-      if (const CSHAREPTR<CPROPERTYVALUE> child =
-              FindChildForRead(picker, *children, ReadNameEntry(reader), index)) {
+      const CSHAREPTR<CPROPERTYVALUE> child =
+          position ? FindChild(children->Children[*position], index) : nullptr;
+      if (child) {
         child->Load(reader);
       } else {
         SkipEntries(reader);

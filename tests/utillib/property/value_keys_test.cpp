@@ -32,6 +32,8 @@ std::string Saved(CPROPERTYVALUE* value, const CVALUE& skipOption = {}) {
 
 FIELD Number(const char* name, long count = 1) { return Field(name, PROPERTYTYPELONG, count); }
 
+const std::string kLongName(300, 'n');
+
 // `count` copies of `key`, each followed by a blank.
 std::string Repeated(long count, std::string_view key) {
   std::string keys;
@@ -129,6 +131,41 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "what is saved comes back, also where elements 
          Child(value, "B")->SetElement(5L, 1);
        },
        false, "{[];5}", "{5}"},
+      // A child that reads back as null, before one of its name, takes an entry of its own.
+      {Record("Rec", 1, {Number("A", kVariable), Number("A", kVariable)}),
+       [](CPROPERTYVALUE* value) {
+         auto& children = Composite(value).GetElementChildren(1);
+         CPROPERTYVALUE* const second = children.GetChildById(2);
+         children.GetChildById(1)->SetCount(0);
+         second->SetCount(2);
+         second->SetElement(5L, 1);
+         second->SetElement(6L, 2);
+       },
+       false, "{[];[5,6]}", "{[];[5,6]}"},
+      {Record("Rec", 1, {Number("", kVariable), Number("")}),
+       [](CPROPERTYVALUE* value) {
+         Composite(value).GetChildById(1)->SetCount(0);
+         Composite(value).GetChildById(2)->SetElement(7L, 1);
+       },
+       false, "{[];7}", "{[];7}"},
+      {Record("Rec", 1, {Number("", 0), Number("")}),
+       [](CPROPERTYVALUE* value) { Composite(value).GetChildById(2)->SetElement(7L, 1); }, false,
+       "{[];7}", "{[];7}"},
+      {Record("R", 1,
+              {Record("Sub", 1, {Number("Qty", kVariable)}),
+               Record("Sub", 1, {Number("Qty", kVariable)})}),
+       [](CPROPERTYVALUE* value) {
+         Child(Composite(value).GetChildById(1), "Qty")->SetCount(0);
+         Child(Composite(value).GetChildById(2), "Qty")->SetElement(3L, 1);
+       },
+       false, "{{[]};{3}}", "{{};{3}}"},
+      // Names are read whole.
+      {Record("Rec", 1, {Number(kLongName.c_str()), Number("B")}),
+       [](CPROPERTYVALUE* value) {
+         Child(value, kLongName.c_str())->SetElement(77L, 1);
+         Child(value, "B")->SetElement(5L, 1);
+       },
+       false, "{77;5}", "{77;5}"},
   };
   for (const auto& c : cases) {
     const auto value = NewValue(c.field);
@@ -178,6 +215,11 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "reading takes what fits and ends after the val
       // Without the empty name entry, the element is taken for the named value's.
       {unnamedAfterEmpty, "composite{name=A integer=9}", "{9;0}"},
       {unnamedAfterEmpty, "composite{name=A name= integer=9}", "{[];9}"},
+      // An entry that leaves its child null still took it.
+      {record, "composite{name=A list name=A integer=3}", "{0;0;3;0}"},
+      // Keys of a child that wrote none cannot tell which child the entries were for, and are read
+      // as they always were.
+      {Record("R", 1, {Number("", 0), Number("")}), "composite{integer=7}", "{[];0}"},
   };
   for (const auto& c : cases) {
     CAPTURE(c.keys);
@@ -185,6 +227,39 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "reading takes what fits and ends after the val
     CHECK(LoadValue(NewValue(c.field), store.Reader())->GetText() == c.expected);
     CHECK(ReadNameEntry(&store) == "Next");
   }
+}
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "names are read whole, however long") {
+  for (const size_t length : {1, 254, 255, 256, 257, 511, 512, 513, 5000}) {
+    CAPTURE(length);
+    const std::string name(length, 'n');
+    CMEMORYKEYSTORE store("name=x integer=1 name=" + name + " integer=2");
+    REQUIRE(SeekNameEntry(&store, name));
+    CHECK(ReadNameEntry(&store) == name);
+    const CSHAREPTR<CPROPERTY> property = CreatePropertyFromKeys(&store, 0);
+    REQUIRE_FALSE(property.IsNull());
+    CHECK(property->GetName() == name);
+  }
+}
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "a plain value is described and read from its keys") {
+  CMEMORYKEYSTORE store("value{name=A integer=1}");
+  CSHAREPTR<CPROPERTYVALUE> value;
+  REQUIRE_FALSE(CreateValueFromKeys(value, store.Reader()).IsNull());
+  CHECK(value->GetText() == "1");
+  CHECK(value->GetProperty()->GetName() == std::string("A"));
+}
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "names match in any case as the thread's locale compares them") {
+  const LCID original = GetThreadLocale();
+  // The user's locale is French.
+  constexpr LCID kDanish = 0x0406;
+  SetThreadLocale(kDanish);
+  const FIELD field = Record("R", 1, {Number("\xC6"), Number("ae")});
+  CHECK(Describe(field)->AsComposite()->FindChild("AE")->GetName() == std::string("ae"));
+  CMEMORYKEYSTORE store("composite{name=AE integer=5}");
+  CHECK(LoadValue(NewValue(field), store.Reader())->GetText() == "{0;5}");
+  SetThreadLocale(original);
 }
 
 TEST_CASE_FIXTURE(CWITHKEYWORDS, "loading leaves the children that are not null") {
@@ -329,9 +404,13 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "keys that would make too many elements are ref
       // Each element of a composite counts for itself and for a fresh element of each child.
       {"list{" + Repeated(kMost / 11, row) + "}", 0},
       {"list{" + row + Repeated(kMost / 11, "composite") + "}", kErrorOutOfRange},
-      // The second entry is read into the first child, which is still null.
+      // The second entry has a child of its own, although the first stays null.
       {"list{composite{name=A composite{" + Repeated(1000, "integer") + "} name=A list{" +
            Repeated(1000, "integer") + "}}}",
+       0},
+      // In the next element, the same child reads it.
+      {"list{composite{name=A composite{" + Repeated(1000, "integer") +
+           "}} composite{name=A list{" + Repeated(1000, "integer") + "}}}",
        kErrorOutOfRange},
       // A name in another case has a child of its own.
       {"list{composite{name=A composite{" + Repeated(1000, "integer") + "} name=a list{" +
@@ -349,7 +428,8 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "keys that would make too many elements are ref
 }
 
 // Two entries of one name. The first describes a composite of `width` children, but its keys hold
-// no content, so that reading gives the second, of `count` composites, to the same child.
+// no content. Each has a child of its own, so that the `count` composites of the second are
+// composites of no child.
 std::string SameNamePair(long width, long count) {
   std::string wide;
   for (long i = 0; i < width; ++i) wide += "name=c" + std::to_string(i) + " integer ";
@@ -371,7 +451,7 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "entries of one name are counted in the child t
     long width;
     long count;
     short code;
-  } sizes[] = {{1000, 1000, kErrorOutOfRange}, {100, 1000, 0}, {1000, 100, 0}};
+  } sizes[] = {{1000, 1000, 0}, {100, 1000, 0}, {1000, 100, 0}};
   for (const auto& level : levels) {
     for (const auto& size : sizes) {
       const std::string keys = level.before + SameNamePair(size.width, size.count) + level.after;
@@ -468,6 +548,26 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "a composite of many children is read in good t
 }
 
 TEST_CASE_FIXTURE(CWITHKEYWORDS,
+                  "entries after a child that stays null are passed over in good time") {
+  constexpr long kEntries = 50'000;
+  // The first entry gives X many elements that hold nothing; X has no child that the others name.
+  const std::string keys =
+      "value{composite{name=X composite{name=Y list{" + Repeated(kEntries, "composite") + "}} " +
+      Repeated(kEntries, "name=X composite{name=Z integer=1}") + "}} name=Next";
+  const auto value =
+      NewValue(Record("R", 1, {Record("X", 1, {Record("Y", kVariable, {Number("Z")})})}));
+  CMEMORYKEYSTORE store(keys);
+  const auto start = std::chrono::steady_clock::now();
+  LoadValue(&store, value);
+  // A walk of X for every entry takes minutes here.
+  CHECK(std::chrono::steady_clock::now() - start < std::chrono::seconds(10));
+  CHECK(Child(Child(value, "X"), "Y")->GetCount() == kEntries);
+  CHECK(value->IsNull());
+  store.Next();
+  CHECK(ReadNameEntry(&store) == "Next");
+}
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS,
                   "running out of memory raises its failure and leaves no key entered") {
   const std::string keys =
       "value{name=Rows list{composite{name=Qty name=Ref string=r1} "
@@ -514,13 +614,31 @@ class CRANDOMVALUES {
   explicit CRANDOMVALUES(unsigned seed) : Random(seed) {}
 
   FIELD Describe(int depth) {
-    static constexpr const char* kNames[] = {"a", "A", "b", "", "Qty", "qty"};
+    // Long names about the length of the reader's short texts, and letters that the locales of
+    // the thread and the user compare otherwise.
+    static const std::string kLong[] = {std::string(254, 'n'), std::string(255, 'n'),
+                                        std::string(255, 'N'), std::string(256, 'n'),
+                                        std::string(300, 'n')};
+    static const char* const kNames[] = {"a",
+                                         "A",
+                                         "b",
+                                         "",
+                                         "Qty",
+                                         "qty",
+                                         "\xC6",
+                                         "ae",
+                                         "AE",
+                                         kLong[0].c_str(),
+                                         kLong[1].c_str(),
+                                         kLong[2].c_str(),
+                                         kLong[3].c_str(),
+                                         kLong[4].c_str()};
     static constexpr long kCounts[] = {0, 1, 1, 2, 3, kVariable, kVariable};
     static constexpr PROPERTYTYPE kTypes[] = {PROPERTYTYPESHORT,  PROPERTYTYPELONG,
                                               PROPERTYTYPEDATE,   PROPERTYTYPESTRING,
                                               PROPERTYTYPEDOUBLE, PROPERTYTYPEBOOL};
     const char* const name = Pick(kNames);
-    const long count = depth == 0 ? Pick(kCounts) : kCounts[1 + Below(6)];
+    const long count = Pick(kCounts);
     if (depth < 3 && (depth == 0 || Below(3) == 0)) {
       std::vector<FIELD> children(1 + Below(4));
       for (FIELD& child : children) child = Describe(depth + 1);
@@ -576,33 +694,6 @@ void ForEachElementChildren(const CPROPERTYVALUE* value, const VISIT& visit) {
   }
 }
 
-// Whether reading leaves it null: it has no element, or is a composite of such children only.
-bool ReadsAsNull(const CPROPERTYVALUE* value) {
-  if (value->GetCount() == 0) return true;
-  if (value->GetProperty()->GetType() != PROPERTYTYPECOMPOSITE) return false;
-  bool null = true;
-  ForEachElementChildren(value, [&](const auto& children) {
-    for (const CPROPERTYVALUE* child : children) null = null && ReadsAsNull(child);
-  });
-  return null;
-}
-
-// The keys cannot tell where the data of a child that is read as null ends, when another child of
-// its name follows: reading gives the next entry of the name to it.
-bool HasNullBeforeItsName(const CPROPERTYVALUE* value) {
-  bool found = false;
-  ForEachElementChildren(value, [&](const auto& children) {
-    for (auto it = children.begin(); it != children.end(); ++it) {
-      const std::string_view name = (*it)->GetProperty()->GetName();
-      found = found || HasNullBeforeItsName(*it) ||
-              (ReadsAsNull(*it) && std::any_of(it + 1, children.end(), [&](const auto* later) {
-                 return later->GetProperty()->GetName() == name;
-               }));
-    }
-  });
-  return found;
-}
-
 // The descriptions that have an element somewhere: the others leave no type in the keys.
 void CollectTyped(const CPROPERTYVALUE* value, std::set<const CPROPERTY*>& typed) {
   if (value->GetCount() > 0) typed.insert(value->GetProperty());
@@ -611,16 +702,27 @@ void CollectTyped(const CPROPERTYVALUE* value, std::set<const CPROPERTY*>& typed
   });
 }
 
-// The text of a value built again from the keys: children without a type are left out.
+// Whether another child has its name in some case, as the thread's locale compares them.
+bool HasTwin(const std::vector<const CPROPERTYVALUE*>& children, const CPROPERTYVALUE* child) {
+  const char* const name = child->GetProperty()->GetName();
+  return std::any_of(children.begin(), children.end(), [&](const CPROPERTYVALUE* other) {
+    const char* const otherName = other->GetProperty()->GetName();
+    return other != child && (*name == '\0' ? *otherName == '\0' : lstrcmpiA(otherName, name) == 0);
+  });
+}
+
+// The text of a value built again from the keys: children without a type are left out, but for
+// those with a twin, which come back without elements.
 std::string RebuiltText(const CPROPERTYVALUE* value, const std::set<const CPROPERTY*>& typed) {
   if (value->GetProperty()->GetType() != PROPERTYTYPECOMPOSITE) return value->GetText();
   std::vector<std::string> elements;
   ForEachElementChildren(value, [&](const auto& children) {
     std::string text = "{";
     for (const CPROPERTYVALUE* child : children) {
-      if (!typed.contains(child->GetProperty())) continue;
+      const bool hasType = typed.contains(child->GetProperty());
+      if (!hasType && !HasTwin(children, child)) continue;
       if (text.size() > 1) text += ';';
-      text += RebuiltText(child, typed);
+      text += hasType ? RebuiltText(child, typed) : "[]";
     }
     elements.push_back(text + '}');
   });
@@ -633,15 +735,17 @@ std::string RebuiltText(const CPROPERTYVALUE* value, const std::set<const CPROPE
 }  // namespace
 
 TEST_CASE_FIXTURE(CWITHKEYWORDS, "random values come back as they were saved") {
+  const LCID original = GetThreadLocale();
+  // The user's locale is French; the thread's is in every other round Danish.
+  constexpr LCID kDanish = 0x0406;
   CRANDOMVALUES random(20240601);
-  int tested = 0;
   for (int round = 0; round < 600; ++round) {
+    SetThreadLocale(round % 2 ? kDanish : original);
     const FIELD field = random.Describe(0);
     const auto value = NewValue(field);
     random.Fill(value);
-    if (HasNullBeforeItsName(value)) continue;
-    ++tested;
     const std::string keys = Saved(value);
+    CAPTURE(round);
     CAPTURE(keys);
 
     CMEMORYKEYSTORE store(keys);
@@ -661,7 +765,7 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "random values come back as they were saved") {
       CHECK(rebuilt->GetText() == RebuiltText(value, typed));
     }
   }
-  CHECK(tested > 400);
+  SetThreadLocale(original);
 }
 
 TEST_CASE_FIXTURE(CWITHKEYWORDS, "seeking steps over whole values, also those without elements") {
