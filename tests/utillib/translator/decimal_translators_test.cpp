@@ -14,6 +14,7 @@
 #include "tests/support/locale_formats.h"
 #include "tests/support/scarce_memory.h"
 #include "tests/utillib/translator/typing.h"
+#include "utillib/format/mask_format.h"
 
 using namespace QzCore;
 using namespace QzWUtil;
@@ -184,6 +185,25 @@ TEST_CASE("a number near zero is written with all its decimals, or refused witho
       CHECK(translator.FormatEdit(CVALUE(c.stored)) == c.edit);
       CHECK_FALSE(translator.IsComplete(c.edit));
     }
+  }
+
+  // At random, each is "?" or reads as the number that it stands for.
+  const CLOCALEFORMATS formats(kFrance);
+  CVALUETRANSLATORDOUBLE translator;
+  translator.SetDisplayMode(kDisplayUnlessNull);
+  std::mt19937 random(29);
+  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+  for (int i = 0; i < 2000; ++i) {
+    const auto decimals = static_cast<short>(6 + i % 40);
+    const double stored = mantissa(random) * std::pow(10.0, -6 - static_cast<int>(random() % 30));
+    CAPTURE(decimals);
+    CAPTURE(stored);
+    translator.SetDecimals(decimals);
+    const CVALUE rounded(RoundDecimals(stored, decimals));
+    const std::string edit = translator.FormatEdit(CVALUE(stored));
+    if (edit == "?" || rounded == CVALUE(0.0)) continue;
+    CHECK(edit.size() < kShortFormatSize);
+    CHECK(translator.Parse(edit) == rounded);
   }
 }
 
