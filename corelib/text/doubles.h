@@ -22,11 +22,16 @@ inline constexpr double kMaxRounded = 99999999999999.98;
 
 // Rounds halves away from zero, even those that a double holds a little too low: 2.675 gives 2.68.
 // Whatever the number of decimals, the rest beyond the last one rounds up from 0.5 less
-// kDoubleTolerance of its unit, worked out from the exact value of the double. The result is the
-// double nearest to the rounded number, so that rounding it again changes nothing, and a number
-// that has no more decimals than asked for stays as it is. A greater magnitude is brought down to
-// kMaxRounded first, and the result is never a negative zero. Negative `decimals` drop the
-// fraction; a NaN stays one.
+// kDoubleTolerance of its unit. Up to 22 decimals that rest is the exact product of the double's
+// fraction and the power of ten, but it meets the bound in double arithmetic, whose rounding also
+// takes up a rest that falls short of it by less than about 1e-16 of the unit, and never takes one
+// down: so 0.49999 and 3.49999 give 1 and 4 without decimals, 0.149999 gives 0.2 with one and
+// 0.3149999 gives 0.32 with two, as the decimal numbers do. Beyond 22 decimals, where only a
+// magnitude up to 2^-24 has decimals to drop, the rest is read from the exact decimals of the
+// double, without that slack. The result is the double nearest to the rounded number, so that
+// rounding it again changes nothing, and a number that has no more decimals than asked for stays as
+// it is. A greater magnitude is brought down to kMaxRounded first, and the result is never a
+// negative zero. Negative `decimals` drop the fraction; a NaN stays one.
 double RoundDecimals(double value, short decimals) noexcept;
 
 // Each replaces the first point of the text only.

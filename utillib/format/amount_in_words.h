@@ -25,9 +25,12 @@ void SetDefaultLcid(WORD lcid);
 // Rounds the value (see QzCore::RoundDecimals), drops its sign and writes it with a capital: 12.5
 // with 2 decimals gives "Douze euros, cinquante centimes". The comma there is the decimal
 // separator; with a separator of 0 there are no decimals. The names are those of the currency (see
-// currencies.h), and an LCID of 0 is the default one. Zero, NaN and infinity give the empty text,
-// and so does a magnitude beyond QzCore::kMaxRounded (99999999999999.98), which rounding cannot
-// keep: the greatest amount written is that one, to two decimals, or 100000000000000 without them.
+// currencies.h), and an LCID of 0 is the default one. An amount that is zero once rounded, within
+// 1e-5 as QzCore::CompareDoubles takes it, gives the empty text: with 5 decimals 0.00001 and
+// 0.000012 have no words, while 0.000015, rounded to 0.00002, has those of 2. NaN and infinity give
+// the empty text too, and so does a magnitude beyond QzCore::kMaxRounded (99999999999999.98), which
+// rounding cannot keep: the greatest amount written is that one, to two decimals, or
+// 100000000000000 without them.
 // The fraction is its first six decimals, as printf rounds them; any further ones count as zeros.
 // The decimals count the digits of its number, at least two with the name of a sub-unit, which is a
 // hundredth: 12.5 has five hundred with 3 decimals, and fifty with 1 and a currency. Without its

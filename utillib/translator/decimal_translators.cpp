@@ -75,13 +75,22 @@ bool CVALUETRANSLATORDECIMAL::IsValidChar(char& character) const {
 
 bool CVALUETRANSLATORDECIMAL::ValidatePartial(std::string& text, WORD& first, WORD& last) const {
   const int decimals = CountDecimalPlaces();
-  int integerRoom = std::min(kMaxIntegerDigits, kMaxDigits - decimals);
+  const int integerRoom = std::min(kMaxIntegerDigits, kMaxDigits - decimals);
+  int integerDigits = 0;
+  bool startsWithZero = false;
   int fractionRoom = decimals;
   bool pointSeen = false;
   const auto isGood = [&](size_t position) {
     char& c = text[position];
-    if (IsDigit(c)) --(pointSeen ? fractionRoom : integerRoom);
-    if (!IsValidChar(c) || integerRoom < 0 || fractionRoom < 0) return false;
+    if (IsDigit(c) && pointSeen) {
+      --fractionRoom;
+    } else if (IsDigit(c) && integerDigits++ == 0) {
+      startsWithZero = c == '0';
+    }
+    // The zero of "0,5" takes no room, so that a number below 1 can be typed, and opened, with 16
+    // decimals. A zero that more digits follow does.
+    const int integerCount = integerDigits == 1 && startsWithZero ? 0 : integerDigits;
+    if (!IsValidChar(c) || integerCount > integerRoom || fractionRoom < 0) return false;
     if (IsSign(c)) return position == 0;
     return !IsDecimalPoint(c) || (decimals != 0 && !std::exchange(pointSeen, true));
   };
@@ -157,12 +166,18 @@ std::string CVALUETRANSLATORDECIMAL::FormatEdit(const CVALUE& value) const {
 }
 
 std::string CVALUETRANSLATORDECIMAL::WriteNearZero(double number) const {
-  // At least five decimals, since it is not 0: "0" and the runtime's point come first.
-  char text[kShortFormatSize];
-  const int length = std::snprintf(text, sizeof text, "%.*f", CountDecimalPlaces(), number);
+  // A double below 1 has at most 1074 decimals: further places would only add zeros.
+  constexpr int kMaxExactDecimals = 1074;
+  char text[kMaxExactDecimals + sizeof "-0."];
+  const int length = std::snprintf(text, sizeof text, "%.*f",
+                                   std::min(CountDecimalPlaces(), kMaxExactDecimals), number);
   if (length < 0) return std::string(kUnwrittenEdit);
-  std::string edit(text);
-  edit.erase(edit.find_last_not_of('0') + 1);
+  // At least five decimals, since it is not 0: "0" and the runtime's point come first.
+  std::string_view digits(text);
+  digits = digits.substr(0, digits.find_last_not_of('0') + 1);
+  // Cut to the 31 characters of an edit form it would spell 0.
+  if (digits.size() >= kShortFormatSize) return std::string(kUnwrittenEdit);
+  std::string edit(digits);
   edit[edit.find_first_not_of("-0")] = GetDecimalSeparator();
   return edit;
 }

@@ -4,12 +4,13 @@
 // has the edit form "?", which is refused, so that opening its field does not round it away.
 //
 // A number keeps its value through the field. What the field accepts is read as the number that it
-// spells, and a display or an edit form never spells another number than the value. So numbers are
-// rounded to their decimals only up to QzCore::kMaxRounded, the limit of QzCore::RoundDecimals, and
-// are kept as they are beyond it. The field accepts no number beyond it. A display that would be
-// longer than 31 characters is the empty text, as is that of NaN or an infinity: a cut one would
-// read as another number. So the largest double has no display; its edit form still shows its
-// first digits.
+// spells, and a display or an edit form never spells another number than the value, except the
+// refused edit form of a number too great for the field, which shows its first 31 characters. So
+// numbers are rounded to their decimals only up to QzCore::kMaxRounded, the limit of
+// QzCore::RoundDecimals, and are kept as they are beyond it. The field accepts no number beyond it.
+// A display that would be longer than 31 characters is the empty text, as is that of NaN or an
+// infinity: a cut one would read as another number. So the largest double has no display; its edit
+// form still shows its first digits.
 #pragma once
 
 #include <string>
@@ -36,7 +37,9 @@ enum DISPLAYMODE : DWORD {
 };
 
 // The typing, reading and editing that the classes below share. With d decimals, at most d digits
-// may follow the point, and at most 16 - d, but never more than 14, may precede it. A text is
+// may follow the point, and at most 16 - d, but never more than 14, may precede it; a 0 that is
+// the only digit before the point takes no room, so that with 16 decimals "0,5" and "0" are
+// typed and opened, but "05" is refused. Beyond 16 decimals no digit fits. A text is
 // complete only when a double holds the number that it spells, to d decimals: with 2 decimals
 // 99999999999999,98 is the greatest (kMaxRounded), and 99999999999999,99 is refused, since a
 // double reads it as ,98. A text of fewer decimals than d, such as 99999999999999,9 (which a
@@ -60,11 +63,12 @@ class CVALUETRANSLATORDECIMAL : public CVALUETRANSLATOR {
   // text only for a value that the empty text stands for, never for the size of a number or its
   // decimals. The edit form of a value that cannot be typed is refused, and the user must change
   // it: a number within 1e-5 of zero that is not 0 once rounded, which the library takes for zero,
-  // is written with its decimals ("0,000008" with six) and refused, whatever the display shows;
-  // beyond kMaxRounded, up to the largest double, it has too many integer digits (and is cut after
-  // 31 characters), with more than 16 decimals no digit fits, and NaN and the infinities are "nan",
-  // "inf" and "-inf". When memory runs out before the number is written, it is "?", refused too; a
-  // longer form may throw std::bad_alloc, as any function that returns a text.
+  // is written with its decimals ("0,000008" with six) and refused, whatever the display shows, or
+  // is "?" when they do not fit in 31 characters (1e-30 with 30 decimals), since a cut form would
+  // spell 0; beyond kMaxRounded, up to the largest double, it has too many integer digits (and is
+  // cut after 31 characters), with more than 16 decimals no digit fits, and NaN and the infinities
+  // are "nan", "inf" and "-inf". When memory runs out before the number is written, it is "?",
+  // refused too; a longer form may throw std::bad_alloc, as any function that returns a text.
   std::string FormatEdit(const QzCore::CVALUE& value) const override;
 
   // Whether a sign may be typed; at first it may.
@@ -99,8 +103,8 @@ class CVALUETRANSLATORDECIMAL : public CVALUETRANSLATOR {
   // Whether Parse reads the text as the number that it spells, and FormatEdit writes that back. The
   // text is one that the rules of typing accept.
   bool IsHeld(std::string_view text) const;
-  // The edit form of a number that the library takes for zero, with all its decimals: "0,000008".
-  // No text that spells it is complete.
+  // The edit form of a number that the library takes for zero, with all its decimals: "0,000008";
+  // "?" when they need more than 31 characters. No text that spells it is complete.
   std::string WriteNearZero(double number) const;
   // What Parse reads before it rounds.
   static double ReadNumber(std::string_view text);

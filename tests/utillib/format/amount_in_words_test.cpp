@@ -149,6 +149,11 @@ TEST_CASE_FIXTURE(CWORDS, "amounts are rounded to their decimals and lose their 
   for (const double nothing : {0.0, 0.001, double{NAN}, double{INFINITY}}) {
     CHECK(Amount(nothing, 2, kEuro, kLcidFrench) == "");
   }
+  // Zero within 1e-5 once rounded.
+  CHECK(Amount(0.000005, 6, kNoCurrency, kLcidEnglish) == "");
+  CHECK(Amount(0.00001, 5, kNoCurrency, kLcidFrench) == "");
+  CHECK(Amount(0.000012, 5, kNoCurrency, kLcidFrench) == "");
+  CHECK(Amount(0.000015, 5, kNoCurrency, kLcidFrench) == "Deux");
 }
 
 TEST_CASE_FIXTURE(CWORDS, "an amount that rounding cannot hold has no words") {

@@ -14,6 +14,7 @@
 #include "tests/support/locale_formats.h"
 #include "tests/support/scarce_memory.h"
 #include "tests/utillib/translator/typing.h"
+#include "utillib/format/mask_format.h"
 
 using namespace QzCore;
 using namespace QzWUtil;
@@ -152,6 +153,111 @@ TEST_CASE("a value opens as itself, or as a form that is refused until it is cha
         CHECK(SurvivesEditing(*translator, stored, c.read));
       }
       if (c.mode != kDisplayAlways) CHECK(SurvivesEditing(*translator, null));
+    }
+  }
+}
+
+TEST_CASE("a number near zero is written with all its decimals, or refused without digits") {
+  // An edit form holds 31 characters. One that would be cut there would spell 0, another number.
+  const struct {
+    LCID locale;
+    short decimals;
+    double stored;
+    std::string edit;
+  } cases[] = {
+      {kFrance, 28, -1e-28, "-0,0000000000000000000000000001"},
+      {kFrance, 29, 1e-29, "0,00000000000000000000000000001"},
+      {kFrance, 30, 1e-29, "0,00000000000000000000000000001"},
+      {kFrance, 29, -1e-29, "?"},
+      {kFrance, 30, 1e-30, "?"},
+      {kUnitedStates, 30, 1e-30, "?"},
+      {kUnitedStates, 400, DBL_TRUE_MIN, "?"},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.decimals);
+    CAPTURE(c.stored);
+    const CLOCALEFORMATS formats(c.locale);
+    CVALUETRANSLATORDOUBLE translator;
+    translator.SetDecimals(c.decimals);
+    for (const DWORD mode :
+         {kDisplayAlways, kDisplayUnlessNull, kDisplayUnlessZero, kDisplayNever}) {
+      translator.SetDisplayMode(mode);
+      CHECK(translator.FormatEdit(CVALUE(c.stored)) == c.edit);
+      CHECK_FALSE(translator.IsComplete(c.edit));
+    }
+  }
+
+  // At random, each is "?" or reads as the number that it stands for.
+  const CLOCALEFORMATS formats(kFrance);
+  CVALUETRANSLATORDOUBLE translator;
+  translator.SetDisplayMode(kDisplayUnlessNull);
+  std::mt19937 random(29);
+  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+  for (int i = 0; i < 2000; ++i) {
+    const auto decimals = static_cast<short>(6 + i % 40);
+    const double stored = mantissa(random) * std::pow(10.0, -6 - static_cast<int>(random() % 30));
+    CAPTURE(decimals);
+    CAPTURE(stored);
+    translator.SetDecimals(decimals);
+    const CVALUE rounded(RoundDecimals(stored, decimals));
+    const std::string edit = translator.FormatEdit(CVALUE(stored));
+    if (edit == "?" || rounded == CVALUE(0.0)) continue;
+    CHECK(edit.size() < kShortFormatSize);
+    CHECK(translator.Parse(edit) == rounded);
+  }
+}
+
+TEST_CASE("a field of up to 16 decimals opens a number below 1 as a form that it accepts") {
+  // The lone zero before the point is no digit of the budget; any other is.
+  const CLOCALEFORMATS formats(kFrance);
+  const struct {
+    short decimals;
+    std::string text, marked;
+  } typed[] = {
+      {16, "0,5", "ok"},  {16, "-0,25", "ok"}, {16, "0", "ok"},    {16, ",5", "ok"},
+      {16, "05", "1-1"},  {16, "00", "1-1"},   {16, "1,5", "0-2"}, {15, "05,5", "1-3"},
+      {15, "005", "1-2"}, {17, "0", "0-0"},    {17, ",5", "0-1"},  {2, "012345678901234", "14-14"},
+  };
+  CVALUETRANSLATORDOUBLE plain;
+  for (const auto& c : typed) {
+    CAPTURE(c.decimals);
+    CAPTURE(c.text);
+    plain.SetDecimals(c.decimals);
+    CHECK(Marked(plain, c.text) == c.marked);
+    CHECK(plain.IsComplete(c.text) == (c.marked == "ok"));
+  }
+
+  for (const short decimals : {15, 16, 17}) {
+    CAPTURE(decimals);
+    plain.SetDecimals(decimals);
+    CVALUETRANSLATORAMOUNT amount;
+    amount.SetDecimals(decimals);
+    CVALUETRANSLATORQUANTITY quantity;
+    quantity.SetDecimals(decimals);
+    const std::string mask = "0," + std::string(decimals, '0');
+    CVALUETRANSLATORFMTDOUBLE masked(mask);
+    SetStandardFormat(kFormatQuantity, mask.c_str());
+    CVALUETRANSLATORFMTSTDDOUBLE standard(kFormatQuantity);
+    for (CVALUETRANSLATORDECIMAL* translator : std::initializer_list<CVALUETRANSLATORDECIMAL*>{
+             &plain, &amount, &quantity, &masked, &standard}) {
+      REQUIRE(translator->GetDecimals() == decimals);
+      for (const DWORD mode :
+           {kDisplayAlways, kDisplayUnlessNull, kDisplayUnlessZero, kDisplayNever}) {
+        CAPTURE(mode);
+        translator->SetDisplayMode(mode);
+        for (const double number : {0.5, -0.25, 0.0}) {
+          CAPTURE(number);
+          const CVALUE stored(number);
+          // No digit fits beyond 16 decimals; a zero opens as the empty text where it stands for
+          // it.
+          if (decimals > 16 && !translator->FormatEdit(stored).empty()) {
+            CHECK_FALSE(translator->IsComplete(translator->FormatEdit(stored)));
+          } else {
+            const bool isNull = number == 0 && mode == kDisplayUnlessZero;
+            CHECK(SurvivesEditing(*translator, stored, isNull ? CVALUE() : stored));
+          }
+        }
+      }
     }
   }
 }
