@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "corelib/time/date_time.h"
 #include "corelib/time/system_time.h"
 
 namespace QzCore {
@@ -93,10 +94,7 @@ void CDATE::ToSystemTime(SYSTEMTIME& time) const {
 CDATE CDATE::FromOleDate(double oleDate) { return FromSystemTime(OleDateToSystemTime(oleDate)); }
 
 double CDATE::ToOleDate() const {
-  if (IsNull()) return 0.0;
-  SYSTEMTIME time;
-  ToSystemTime(time);
-  return SystemTimeToOleDate(time);
+  return IsNull() ? 0.0 : CDATETIME(*this, CTIME::MINTIME).ToOleDate();
 }
 
 CDATE CDATE::FromPacked16(WORD packed) {

@@ -66,10 +66,12 @@ class CDATE {
   static CDATE FromSystemTime(const SYSTEMTIME& time);
   // At midnight, with the day of the week.
   void ToSystemTime(SYSTEMTIME& time) const;
-  // OLE dates hold 1 January 100 to 31 December 9999. The null date is 0.0, and so is a date
-  // outside those years and what OLE Automation rejects; an OLE date outside them gives the null
-  // date. 30 December 1899 is 0.0 as well, and so reads back as the null date. The time of day is
-  // dropped.
+  // OLE dates count days from 30 December 1899 and hold 1 January 100 to 31 December 9999. A
+  // month out of range carries whole years and a day runs on across the months from the first of
+  // the month: 31/11/2005 is 1 December 2005, 15/0/2006 15 December 2005. The null date is 0.0,
+  // and so is a date that lies outside those years once run on (15/-1188/100 is 15/12/0); an OLE
+  // date outside them gives the null date. 30 December 1899 is 0.0 as well, and so reads back as
+  // the null date. The time of day is dropped.
   static CDATE FromOleDate(double oleDate);
   double ToOleDate() const;
   // day | month << 5 | (year - 1900) << 9, and 0 for the null date. A date outside MINDATE to
