@@ -107,8 +107,8 @@ CDATETIME& CDATETIME::MoveTo(const CDATE& date, long long months) {
   if (Date.IsNull() || CountMonths(date) == wanted) return MoveTo(date);
   // The date stopped at the first or the last day of the calendar, whichever its step went to, or
   // stayed beyond it; the moment follows it there.
-  if (date == kLastSecond.GetDate()) return *this = kLastSecond;
-  if (date == kFirstSecond.GetDate()) return *this = kFirstSecond;
+  if (date.HasSameFields(kLastSecond.Date)) return *this = kLastSecond;
+  if (date.HasSameFields(kFirstSecond.Date)) return *this = kFirstSecond;
   return *this;
 }
 

@@ -204,17 +204,31 @@ TEST_CASE("a move by months from a month out of range never lands the other way"
     CDATETIME moved;
     CDATETIME expected;
   } cases[] = {
-      {CDATETIME({15, -20, SHRT_MAX}, noon).AddMonths(24), lastSecond},
-      {CDATETIME({15, -20, SHRT_MAX}, noon).AddYears(2), lastSecond},
-      {CDATETIME({15, 30, SHRT_MIN}, noon).AddMonths(-24), firstSecond},
-      {CDATETIME({15, 30, SHRT_MIN}, noon).AddYears(-2), firstSecond},
+      {CDATETIME({15, -20, SHRT_MAX}, noon).AddMonths(24), {{15, 4, SHRT_MAX}, noon}},
+      {CDATETIME({15, -20, SHRT_MAX}, noon).AddYears(2), {{15, 4, SHRT_MAX}, noon}},
+      {CDATETIME({15, 30, SHRT_MIN}, noon).AddMonths(-24), {{15, 6, SHRT_MIN}, noon}},
+      {CDATETIME({15, 30, SHRT_MIN}, noon).AddYears(-2), {{15, 6, SHRT_MIN}, noon}},
+      {CDATETIME({15, -12, SHRT_MAX}, noon).AddYears(2), {{15, 12, SHRT_MAX}, noon}},
+      {CDATETIME({15, -12, SHRT_MAX}, noon).AddMonths(25), lastSecond},
+      // Beyond 8 bits a day or a month spills into the key of another date, here the first or the
+      // last day; the moment stays with its date.
+      {CDATETIME({31, 4108, SHRT_MAX}, noon).AddMonths(1), {{31, 4108, SHRT_MAX}, noon}},
+      {CDATETIME({31, 4108, SHRT_MAX}, noon).AddYears(1), {{31, 4108, SHRT_MAX}, noon}},
+      {CDATETIME({31, 4108, SHRT_MAX}, noon).AddMonths(5000), {{31, 4108, SHRT_MAX}, noon}},
+      {CDATETIME({257, 0, SHRT_MIN}, noon).AddMonths(-1), {{257, 0, SHRT_MIN}, noon}},
+      {CDATETIME({257, 0, SHRT_MIN}, noon).AddYears(-1), {{257, 0, SHRT_MIN}, noon}},
+      {CDATETIME({257, 0, SHRT_MIN}, noon).AddYears(-400), {{257, 0, SHRT_MIN}, noon}},
       {CDATETIME({15, -20, SHRT_MIN}, noon).AddMonths(1), firstSecond},
       {CDATETIME({15, -20, SHRT_MIN}, noon).AddMonths(-1), {{15, -20, SHRT_MIN}, noon}},
       {CDATETIME({15, 40, SHRT_MAX}, noon).AddMonths(1), {{15, 40, SHRT_MAX}, noon}},
       {CDATETIME({15, 40, SHRT_MAX}, noon).AddMonths(-1), lastSecond},
       {CDATETIME({15, 40, SHRT_MAX}, noon).AddMonths(0), lastSecond},
   };
-  for (const auto& c : cases) CHECK(c.moved == c.expected);
+  for (const auto& c : cases) {
+    CAPTURE(c.moved);
+    CHECK(c.moved.GetDate().HasSameFields(c.expected.GetDate()));
+    CHECK(c.moved.GetTime() == c.expected.GetTime());
+  }
 
   // Counted in months, a step forward never lands earlier and one back never later; the date-time
   // moves its date as CDATE does, and keeps its time unless the date stopped at an end.
@@ -240,8 +254,9 @@ TEST_CASE("a move by months from a month out of range never lands the other way"
     const CDATETIME moment = CDATETIME(date, noon).AddMonths(months);
     if (months > 0) CHECK(countMonths(moved) >= countMonths(date));
     if (months < 0) CHECK(countMonths(moved) <= countMonths(date));
-    CHECK(moment.GetDate() == moved);
-    const bool atEnd = moved == lastSecond.GetDate() || moved == firstSecond.GetDate();
+    CHECK(moment.GetDate().HasSameFields(moved));
+    const bool atEnd =
+        moved.HasSameFields(lastSecond.GetDate()) || moved.HasSameFields(firstSecond.GetDate());
     const bool stopped = atEnd && countMonths(moved) != countMonths(date) + months;
     const CTIME time = !stopped ? noon : moved.GetYear() > 0 ? CTIME::MAXTIME : CTIME::MINTIME;
     CHECK(moment.GetTime() == time);
