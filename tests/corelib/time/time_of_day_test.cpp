@@ -3,6 +3,8 @@
 #include <climits>
 #include <cmath>
 
+#include <oleauto.h>
+
 #include "tests/corelib/time/readings.h"
 #include "tests/support/testing.h"
 
@@ -80,6 +82,15 @@ TEST_CASE("a time is the fraction of an OLE date") {
   for (const auto& c : wrapped) {
     CAPTURE(c.time);
     CHECK(c.time.ToOleDate() == c.expected);
+  }
+  // Every time of the day gives what the platform's conversion gives for it.
+  for (long second = 0; second < kSecondsPerDay; ++second) {
+    const CTIME time{CTIMESPAN(second)};
+    UDATE record = {};
+    time.ToSystemTime(record.st);
+    DATE platform = -1.0;
+    VarDateFromUdate(&record, 0, &platform);
+    if (time.ToOleDate() != platform) FAIL_CHECK(time);
   }
   CHECK(CTIME::FromOleDate(36526.75) == CTIME(18, 0, 0));
   CHECK(CTIME::FromOleDate(1e10).IsZero());
