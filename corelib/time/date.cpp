@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "corelib/time/date_time.h"
 #include "corelib/time/system_time.h"
 
 namespace QzCore {
@@ -93,10 +94,7 @@ void CDATE::ToSystemTime(SYSTEMTIME& time) const {
 CDATE CDATE::FromOleDate(double oleDate) { return FromSystemTime(OleDateToSystemTime(oleDate)); }
 
 double CDATE::ToOleDate() const {
-  if (IsNull()) return 0.0;
-  SYSTEMTIME time;
-  ToSystemTime(time);
-  return SystemTimeToOleDate(time);
+  return IsNull() ? 0.0 : CDATETIME(*this, CTIME::MINTIME).ToOleDate();
 }
 
 CDATE CDATE::FromPacked16(WORD packed) {
@@ -172,14 +170,19 @@ CDATE& CDATE::MoveByMonths(long long months) {
 
   const auto [month, year] = ShiftMonths(Month, Year, months);
   if (year < SHRT_MIN || year > SHRT_MAX) {
-    // Counted in months, the result lies before the first day, after the last, or between them
-    // with a month out of range that carried the year over; then the step says which. No step
+    // Counted in months, the result lies inside the calendar, where only a month out of range
+    // carried the year over, or before the first day or after the last, where it stops. No step
     // lands the other way from where the date was.
     const long long before = CountMonths(*this);
     const long long wanted = before + months;
-    const bool toLast =
-        wanted > CountMonths(kLastDay) || (wanted >= CountMonths(kFirstDay) && months > 0);
-    const CDATE& end = toLast ? kLastDay : kFirstDay;
+    if (wanted >= CountMonths(kFirstDay) && wanted <= CountMonths(kLastDay)) {
+      const auto [inMonth, inYear] = CarryYears(wanted, 0);
+      Month = static_cast<short>(inMonth);
+      Year = static_cast<short>(inYear);
+      ClampDayToMonth();
+      return *this;
+    }
+    const CDATE& end = wanted > CountMonths(kLastDay) ? kLastDay : kFirstDay;
     if ((months > 0 && CountMonths(end) < before) || (months < 0 && CountMonths(end) > before)) {
       return *this;
     }

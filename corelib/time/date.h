@@ -30,10 +30,12 @@ enum DATEPERIOD : DWORD {
 //
 // Any three numbers can be stored, and nothing here raises. 0/0/0 is the null date, which lies
 // before every valid date and which no arithmetic moves. A result that 16 bits of year cannot hold
-// stops at the first or the last day they can. For a move by months, that is the day beyond which
-// the months counted from the date lie (12 x year + month), or, where only a month out of range
-// carried the year over, the day the move goes to. No move lands the other way: one onwards from a
-// month beyond the last day (month 40 of 32767) leaves the date as it is.
+// stops at the first or the last day they can. A move by months whose year would not fit counts
+// the months instead (12 x year + month): where the count lands inside the calendar, which a month
+// out of range may make it do, the move goes to that month, the day lowered to its length as
+// usual (15/-20/32767 plus 24 months is 15/4/32767); beyond it, the move stops at the first or the
+// last day. No move lands the other way: one onwards from a month beyond the last day (month 40 of
+// 32767) leaves the date as it is.
 class CDATE {
  public:
   static const CDATE NULLDATE;
@@ -53,9 +55,15 @@ class CDATE {
   constexpr short GetYear() const { return Year; }
 
   constexpr bool IsNull() const { return Day == 0 && Month == 0 && Year == 0; }
+  constexpr bool HasSameFields(const CDATE& other) const {
+    return Day == other.Day && Month == other.Month && Year == other.Year;
+  }
   // A day that exists, in year 0 or later.
   bool IsValid() const { return Day >= 1 && Day <= DaysInMonth() && Year >= 0; }
 
+  // By the key day | month << 8 | year << 16, which orders valid dates by the calendar. A day or a
+  // month beyond 8 bits spills into the next field, so that 31/4108/32767 == 31/12/32767: where
+  // such values may come, HasSameFields tells them apart.
   constexpr bool operator==(const CDATE& other) const { return GetKey() == other.GetKey(); }
   constexpr std::strong_ordering operator<=>(const CDATE& other) const {
     return GetKey() <=> other.GetKey();
@@ -66,10 +74,12 @@ class CDATE {
   static CDATE FromSystemTime(const SYSTEMTIME& time);
   // At midnight, with the day of the week.
   void ToSystemTime(SYSTEMTIME& time) const;
-  // OLE dates hold 1 January 100 to 31 December 9999. The null date is 0.0, and so is a date
-  // outside those years and what OLE Automation rejects; an OLE date outside them gives the null
-  // date. 30 December 1899 is 0.0 as well, and so reads back as the null date. The time of day is
-  // dropped.
+  // OLE dates count days from 30 December 1899 and hold 1 January 100 to 31 December 9999. A
+  // month out of range carries whole years and a day runs on across the months from the first of
+  // the month: 31/11/2005 is 1 December 2005, 15/0/2006 15 December 2005. The null date is 0.0,
+  // and so is a date that lies outside those years once run on (15/-1188/100 is 15/12/0); an OLE
+  // date outside them gives the null date. 30 December 1899 is 0.0 as well, and so reads back as
+  // the null date. The time of day is dropped.
   static CDATE FromOleDate(double oleDate);
   double ToOleDate() const;
   // day | month << 5 | (year - 1900) << 9, and 0 for the null date. A date outside MINDATE to

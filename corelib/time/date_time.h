@@ -40,8 +40,10 @@ class CDATETIME {
 
   static CDATETIME FromSystemTime(const SYSTEMTIME& time);
   void ToSystemTime(SYSTEMTIME& time) const;
-  // The null date-time is 0.0, and so is what OLE Automation rejects. OLE dates hold the years
-  // 100 to 9999, as for CDATE: outside them a date-time is 0.0 and an OLE date null.
+  // OLE dates hold 1 January 100 00:00:00 to 31 December 9999 23:59:59. The date runs on as for
+  // CDATE, and the time, which may hold a day or more, runs on from the date's midnight:
+  // 31/12/2005 at 24:00:00 is 1 January 2006. The null date-time is 0.0, and so is a moment
+  // outside those years; an OLE date outside them gives the null date-time.
   static CDATETIME FromOleDate(double oleDate);
   double ToOleDate() const;
 

@@ -21,8 +21,8 @@ bool FallsOn(const CDATE& date, std::initializer_list<FIXEDDAY> days) {
 
 bool FallsOnFeast(const CDATE& date, std::initializer_list<MOVABLEFEAST> feasts) {
   const CDATE easterSunday = GetEasterSunday(date.GetYear());
-  return std::ranges::any_of(feasts,
-                             [&](MOVABLEFEAST feast) { return feast(easterSunday) == date; });
+  return std::ranges::any_of(
+      feasts, [&](MOVABLEFEAST feast) { return feast(easterSunday).HasSameFields(date); });
 }
 
 bool IsFrenchHoliday(const CDATE& date) {

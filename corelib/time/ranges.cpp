@@ -35,6 +35,16 @@ constexpr SCALE<CTIME, CTIMESPAN> kScale<CTIME> = {CTIME::MINTIME, CTIME::MAXTIM
 template <class VALUE>
 constexpr bool kIsTime = std::is_same_v<VALUE, CTIME>;
 
+// Field by field: the order of dates is by a key in which a day or a month beyond 8 bits spills
+// into the next field, and would take such a value for the calendar's last.
+bool IsSame(const CDATE& date, const CDATE& other) { return date.HasSameFields(other); }
+
+bool IsSame(const CDATETIME& moment, const CDATETIME& other) {
+  return moment.GetDate().HasSameFields(other.GetDate()) && moment.GetTime() == other.GetTime();
+}
+
+bool IsSame(const CTIME& time, const CTIME& other) { return time == other; }
+
 template <class VALUE>
 bool IsOpen(const VALUE& value) {
   return value == VALUE();
@@ -69,12 +79,12 @@ bool IsInCalendar(const CDATETIME& moment) {
 // gives back. Times wrap around midnight, so every time of the day has both neighbours.
 template <class VALUE>
 bool HasNext(const VALUE& value) {
-  return IsInCalendar(value) && (kIsTime<VALUE> || value != kScale<VALUE>.Last);
+  return IsInCalendar(value) && (kIsTime<VALUE> || !IsSame(value, kScale<VALUE>.Last));
 }
 
 template <class VALUE>
 bool HasPrevious(const VALUE& value) {
-  return IsInCalendar(value) && (kIsTime<VALUE> || value != kScale<VALUE>.First);
+  return IsInCalendar(value) && (kIsTime<VALUE> || !IsSame(value, kScale<VALUE>.First));
 }
 
 }  // namespace
@@ -97,7 +107,7 @@ template <class VALUE, class AMOUNT>
 void CRANGE<VALUE, AMOUNT>::SetEndExclusive(const VALUE& end) {
   // The last value is its own exclusive end and that of the value before it, which storing it
   // back gives unless the end is the last value already.
-  if (!kIsTime<VALUE> && end == kScale<VALUE>.Last && End == end) return;
+  if (!kIsTime<VALUE> && IsSame(end, kScale<VALUE>.Last) && IsSame(End, end)) return;
   End = HasPrevious(end) ? end - kScale<VALUE>.Step : end;
 }
 

@@ -42,6 +42,11 @@ class CRANGE {
   // value. The last value is the exclusive end of both itself and the value before it: storing it
   // leaves an end that is the last value already where it is. So storing back the exclusive end
   // that a range gives leaves the range as it was.
+  //
+  // Times are excepted from the open end and the last value: 00:00:00, open as it is, is also a
+  // time of the day, and every time of the day has a next and a previous one. So a time range open
+  // at the end has the exclusive end 00:00:01, SetEndExclusive(00:00:00) stores 23:59:59, and an
+  // end of 23:59:59 gives 00:00:00; the round trip holds all the same.
   VALUE GetEndExclusive() const;
   void SetEndExclusive(const VALUE& end);
   // The end minus the begin as they are stored, which means little when one is open.

@@ -62,16 +62,6 @@ SYSTEMTIME OleDateToSystemTime(double oleDate) {
   return parts.st;
 }
 
-double SystemTimeToOleDate(const SYSTEMTIME& time) {
-  // The platform reads a year below 100 as one of two digits, 50 as 1950. So the year is checked
-  // first, and the result too, since moving a day or a month out of range may cross a bound.
-  if (!IsOleYear(time.wYear)) return 0.0;
-  UDATE parts = {time, 0};
-  DATE oleDate = 0.0;
-  if (FAILED(VarDateFromUdate(&parts, 0, &oleDate))) return 0.0;
-  return oleDate > kFirstOleDate - 1.0 && oleDate < kLastOleDate + 1.0 ? oleDate : 0.0;
-}
-
 SYSTEMTIME ReadLocalClock() { return LocalTimeAt(_time64(nullptr)); }
 
 SYSTEMTIME LocalToUniversalTime(const SYSTEMTIME& local) {

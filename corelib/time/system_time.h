@@ -6,12 +6,10 @@
 
 namespace QzCore {
 
-// The OLE date 0.0 stands for no date at all: it is what a record of zeros comes from, and what a
-// rejected record gives. OLE dates hold 1 January 100 to 31 December 9999: a record of a year
-// outside them, or whose days or months run on beyond them, gives 0.0, and an OLE date outside
-// them a record of zeros.
+// OLE dates hold 1 January 100 to 31 December 9999. One outside them, 0.0 and what the platform
+// rejects give a record of zeros. The other way, from a date to an OLE date, the classes count the
+// days themselves.
 SYSTEMTIME OleDateToSystemTime(double oleDate);
-double SystemTimeToOleDate(const SYSTEMTIME& time);
 
 // These follow the C runtime's time zone, which the TZ variable overrides, and cover the years 1970
 // to 3000. They fill neither the day of the week nor the milliseconds.

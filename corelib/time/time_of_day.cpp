@@ -47,9 +47,8 @@ void CTIME::ToSystemTime(SYSTEMTIME& time) const {
 CTIME CTIME::FromOleDate(double oleDate) { return FromSystemTime(OleDateToSystemTime(oleDate)); }
 
 double CTIME::ToOleDate() const {
-  SYSTEMTIME time;
-  ToSystemTime(time);
-  return SystemTimeToOleDate(time);
+  // On the OLE date's day 0, whose fraction counts forwards from its midnight.
+  return CDATETIME({30, 12, 1899}, CTIME(AsSpan())).ToOleDate();
 }
 
 std::string CTIME::Format() const {

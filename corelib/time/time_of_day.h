@@ -64,7 +64,8 @@ class CTIME {
   void ToSystemTime(SYSTEMTIME& time) const;
   // The date is dropped. What OLE Automation rejects gives midnight.
   static CTIME FromOleDate(double oleDate);
-  // The fraction of a day.
+  // The fraction of the day of the time wrapped into it, from 0 to less than 1: 25:00:00 and
+  // 01:00:00 are 1 / 24, -00:00:01 is 86399 / 86400.
   double ToOleDate() const;
 
   // --- Arithmetic. A bare number is a count of seconds. ---

@@ -140,8 +140,9 @@ class CVALUE {
   //   BSTR, LPSTR  text       BSTR                                flag       INT
   //
   // Any other type or kind raises kErrorWrongValueType. Whatever else fails, a fault included, is
-  // raised as a FAILINFO too. A date or date-time outside the years 100 to 9999, which OLE dates
-  // hold, goes out as 0.0, the null date, as CDATE::ToOleDate gives it.
+  // raised as a FAILINFO too. A date or date-time goes out as its ToOleDate gives it: fields out of
+  // range run on (31/11/2005 is 1 December), and outside the years 100 to 9999, which OLE dates
+  // hold, it is 0.0, the null date.
 
   CVALUE& AssignFromVariant(const VARIANT& variant);
   // The same, for a value that holds nothing yet.

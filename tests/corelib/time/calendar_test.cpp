@@ -40,6 +40,12 @@ TEST_CASE("each strategy has its holidays and no others") {
   const char* portuguese = "0101 1302 2903 0104 2504 0105 3005 1006 1508 0510 0111 0112 0812 2512";
   CHECK(HolidaysOf2024(CCALENDARPORTOSTRATEGY()) == portuguese);
   CHECK(HolidaysOf2024(CCALENDARBANQUEPORTOSTRATEGY()) == portuguese);
+
+  // A day beyond 8 bits is no holiday, though it gives the key of Easter Monday, 1 April 2024.
+  const CDATE spilled(1025, 4, 2024);
+  CHECK(spilled == CDATE(1, 4, 2024));
+  const CCALENDARFRENCHSTRATEGY french;
+  CHECK(!spilled.IsHoliday(&french));
 }
 
 TEST_CASE("the manager holds one reference on its strategy, and falls back on the French one") {

@@ -1,8 +1,10 @@
 #include "corelib/time/date.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <random>
 
 #include "tests/support/testing.h"
 
@@ -140,6 +142,94 @@ TEST_CASE("arithmetic leaves the null date null and stops at the ends of the cal
   CHECK(CDATE::MINDATE + LONG_MIN == first);
   CHECK(CDATE::MAXDATE.PlusYears(LONG_MAX) == last);
   CHECK(CDATE::MINDATE.PlusMonths(LONG_MIN) == first);
+}
+
+TEST_CASE("near the ends of the calendar a move by months counts the months") {
+  // 12 x year + month: a move lands on the month it counts to, with the day lowered to that
+  // month's length, or stops at the first or last day when that lies beyond, never against the
+  // step.
+  const auto count = [](const CDATE& date) { return 12LL * date.GetYear() + date.GetMonth(); };
+  const CDATE first(1, 1, SHRT_MIN);
+  const CDATE last(31, 12, SHRT_MAX);
+  const struct {
+    CDATE from;
+    long months;
+    CDATE expected;
+  } cases[] = {
+      {{15, -12, SHRT_MAX}, 24, {15, 12, SHRT_MAX}},
+      {{1, -22, SHRT_MAX - 3}, 70, {1, 12, SHRT_MAX}},
+      {{15, 25, SHRT_MIN}, -24, {15, 1, SHRT_MIN}},
+      {{15, -20, SHRT_MAX}, 24, {15, 4, SHRT_MAX}},
+      {{31, -20, SHRT_MAX}, 26, {30, 6, SHRT_MAX}},
+      {{15, 30, SHRT_MIN}, -24, {15, 6, SHRT_MIN}},
+      {{15, -12, SHRT_MAX}, 25, last},
+      {{15, 25, SHRT_MIN}, -25, first},
+      {{15, 40, SHRT_MAX}, 1, {15, 40, SHRT_MAX}},
+      {{15, 40, SHRT_MAX}, -1, last},
+      {{15, -20, SHRT_MIN}, -1, {15, -20, SHRT_MIN}},
+      {{15, -20, SHRT_MIN}, 1, first},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.from);
+    CAPTURE(c.months);
+    CHECK(c.from.PlusMonths(c.months).HasSameFields(c.expected));
+  }
+  CHECK(CDATE(15, -12, SHRT_MAX).PlusYears(2).HasSameFields({15, 12, SHRT_MAX}));
+
+  // Where the year fits, the month moves as the calendar's rule has it: by years and the rest,
+  // with one year carried when the month leaves 1 to 12 (a month out of range may stay so).
+  const auto lengthOf = [](long long month, long long year) -> short {
+    if (month < 1 || month > 12) return 31;
+    using namespace std::chrono;
+    return static_cast<short>(
+        unsigned(year_month_day_last(std::chrono::year(int(year)),
+                                     month_day_last(std::chrono::month(unsigned(month))))
+                     .day()));
+  };
+  std::mt19937 random(22);
+  const auto pick = [&](long low, long high) {
+    return low + static_cast<long>(random() % (high - low + 1));
+  };
+  for (int round = 0; round < 100000; ++round) {
+    const bool nearLast = round % 2 == 0;
+    const CDATE from(static_cast<short>(pick(1, 31)), static_cast<short>(pick(-400, 400)),
+                     static_cast<short>(nearLast ? pick(SHRT_MAX - 40, SHRT_MAX)
+                                                 : pick(SHRT_MIN, SHRT_MIN + 40)));
+    const long months = round % 4 < 2 ? pick(-1000, 1000) : pick(-10, 10);
+    if (months == 0) continue;
+    CAPTURE(from);
+    CAPTURE(months);
+    const CDATE moved = from.PlusMonths(months);
+
+    long long rest = months % 12;
+    long long years = months / 12;
+    if (from.GetMonth() + rest < 1) {
+      rest += 12;
+      --years;
+    } else if (from.GetMonth() + rest > 12) {
+      rest -= 12;
+      ++years;
+    }
+    const long long month = from.GetMonth() + rest;
+    const long long year = from.GetYear() + years;
+    const long long wanted = count(from) + months;
+    if (year >= SHRT_MIN && year <= SHRT_MAX) {
+      CHECK(moved.GetMonth() == month);
+      CHECK(moved.GetYear() == year);
+      CHECK(moved.GetDay() == std::min(from.GetDay(), lengthOf(month, year)));
+    } else if (wanted >= count(first) && wanted <= count(last)) {
+      const long long sinceYearZero = wanted - 1;
+      const long long inYear =
+          sinceYearZero >= 0 ? sinceYearZero / 12 : -((11 - sinceYearZero) / 12);
+      CHECK(moved.GetYear() == inYear);
+      CHECK(moved.GetMonth() == wanted - 12 * inYear);
+      CHECK(moved.GetDay() == std::min(from.GetDay(), lengthOf(wanted - 12 * inYear, inYear)));
+    } else {
+      const CDATE& end = wanted > count(last) ? last : first;
+      const bool against = months > 0 ? count(end) < count(from) : count(end) > count(from);
+      CHECK(moved.HasSameFields(against ? from : end));
+    }
+  }
 }
 
 TEST_CASE("the periods of a year have their first and last days") {

@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include <oleauto.h>
+
 #include "corelib/text/bounded_copy.h"
 #include "corelib/time/ranges.h"
 #include "tests/corelib/time/readings.h"
@@ -202,17 +204,31 @@ TEST_CASE("a move by months from a month out of range never lands the other way"
     CDATETIME moved;
     CDATETIME expected;
   } cases[] = {
-      {CDATETIME({15, -20, SHRT_MAX}, noon).AddMonths(24), lastSecond},
-      {CDATETIME({15, -20, SHRT_MAX}, noon).AddYears(2), lastSecond},
-      {CDATETIME({15, 30, SHRT_MIN}, noon).AddMonths(-24), firstSecond},
-      {CDATETIME({15, 30, SHRT_MIN}, noon).AddYears(-2), firstSecond},
+      {CDATETIME({15, -20, SHRT_MAX}, noon).AddMonths(24), {{15, 4, SHRT_MAX}, noon}},
+      {CDATETIME({15, -20, SHRT_MAX}, noon).AddYears(2), {{15, 4, SHRT_MAX}, noon}},
+      {CDATETIME({15, 30, SHRT_MIN}, noon).AddMonths(-24), {{15, 6, SHRT_MIN}, noon}},
+      {CDATETIME({15, 30, SHRT_MIN}, noon).AddYears(-2), {{15, 6, SHRT_MIN}, noon}},
+      {CDATETIME({15, -12, SHRT_MAX}, noon).AddYears(2), {{15, 12, SHRT_MAX}, noon}},
+      {CDATETIME({15, -12, SHRT_MAX}, noon).AddMonths(25), lastSecond},
+      // Beyond 8 bits a day or a month spills into the key of another date, here the first or the
+      // last day; the moment stays with its date.
+      {CDATETIME({31, 4108, SHRT_MAX}, noon).AddMonths(1), {{31, 4108, SHRT_MAX}, noon}},
+      {CDATETIME({31, 4108, SHRT_MAX}, noon).AddYears(1), {{31, 4108, SHRT_MAX}, noon}},
+      {CDATETIME({31, 4108, SHRT_MAX}, noon).AddMonths(5000), {{31, 4108, SHRT_MAX}, noon}},
+      {CDATETIME({257, 0, SHRT_MIN}, noon).AddMonths(-1), {{257, 0, SHRT_MIN}, noon}},
+      {CDATETIME({257, 0, SHRT_MIN}, noon).AddYears(-1), {{257, 0, SHRT_MIN}, noon}},
+      {CDATETIME({257, 0, SHRT_MIN}, noon).AddYears(-400), {{257, 0, SHRT_MIN}, noon}},
       {CDATETIME({15, -20, SHRT_MIN}, noon).AddMonths(1), firstSecond},
       {CDATETIME({15, -20, SHRT_MIN}, noon).AddMonths(-1), {{15, -20, SHRT_MIN}, noon}},
       {CDATETIME({15, 40, SHRT_MAX}, noon).AddMonths(1), {{15, 40, SHRT_MAX}, noon}},
       {CDATETIME({15, 40, SHRT_MAX}, noon).AddMonths(-1), lastSecond},
       {CDATETIME({15, 40, SHRT_MAX}, noon).AddMonths(0), lastSecond},
   };
-  for (const auto& c : cases) CHECK(c.moved == c.expected);
+  for (const auto& c : cases) {
+    CAPTURE(c.moved);
+    CHECK(c.moved.GetDate().HasSameFields(c.expected.GetDate()));
+    CHECK(c.moved.GetTime() == c.expected.GetTime());
+  }
 
   // Counted in months, a step forward never lands earlier and one back never later; the date-time
   // moves its date as CDATE does, and keeps its time unless the date stopped at an end.
@@ -238,8 +254,9 @@ TEST_CASE("a move by months from a month out of range never lands the other way"
     const CDATETIME moment = CDATETIME(date, noon).AddMonths(months);
     if (months > 0) CHECK(countMonths(moved) >= countMonths(date));
     if (months < 0) CHECK(countMonths(moved) <= countMonths(date));
-    CHECK(moment.GetDate() == moved);
-    const bool atEnd = moved == lastSecond.GetDate() || moved == firstSecond.GetDate();
+    CHECK(moment.GetDate().HasSameFields(moved));
+    const bool atEnd =
+        moved.HasSameFields(lastSecond.GetDate()) || moved.HasSameFields(firstSecond.GetDate());
     const bool stopped = atEnd && countMonths(moved) != countMonths(date) + months;
     const CTIME time = !stopped ? noon : moved.GetYear() > 0 ? CTIME::MAXTIME : CTIME::MINTIME;
     CHECK(moment.GetTime() == time);
@@ -342,6 +359,93 @@ TEST_CASE("OLE dates hold the years 100 to 9999, and no date becomes another") {
     } else {
       CHECK(OleDayOf(date.GetYear(), date.GetMonth(), date.GetDay()) == day);
     }
+  }
+}
+
+namespace {
+
+// The OLE date of a moment whose fields run on: the months carry whole years, the days run across
+// the months from the first of the month, and the time across the days from the date's midnight.
+// 0.0 outside 1 January 100 00:00:00 to 31 December 9999 23:59:59.
+double RunOnOleDate(const CDATETIME& moment) {
+  const CDATE& date = moment.GetDate();
+  const long long sinceYearZero = 12LL * date.GetYear() + date.GetMonth() - 1;
+  const long long year = sinceYearZero >= 0 ? sinceYearZero / 12 : -((11 - sinceYearZero) / 12);
+  if (year < -30000 || year > 30000) return 0.0;
+  const long long days =
+      OleDayOf(static_cast<int>(year), unsigned(sinceYearZero - 12 * year + 1), 1) + date.GetDay() -
+      1LL;
+  const long long seconds = days * kSecondsPerDay + moment.GetTime().GetTotalSeconds();
+  const long long first = 1LL * OleDayOf(100, 1, 1) * kSecondsPerDay;
+  const long long last = (OleDayOf(9999, 12, 31) + 1LL) * kSecondsPerDay - 1;
+  if (seconds < first || seconds > last) return 0.0;
+  const double day = std::floor(seconds / double(kSecondsPerDay));
+  const double fraction = (seconds - day * kSecondsPerDay) / kSecondsPerDay;
+  return day < 0 ? day - fraction : day + fraction;
+}
+
+// What the platform's conversion gives for a record that it reads right.
+double PlatformOleDate(const CDATETIME& moment) {
+  UDATE record = {};
+  moment.ToSystemTime(record.st);
+  DATE oleDate = 0.0;
+  REQUIRE(SUCCEEDED(VarDateFromUdate(&record, 0, &oleDate)));
+  return oleDate;
+}
+
+}  // namespace
+
+TEST_CASE("fields out of range run on into an OLE date, and stay inside its years") {
+  const struct {
+    CDATETIME moment;
+    double expected;
+  } cases[] = {
+      {{15, -1188, 100, 0, 0, 0}, 0.0},  // 15/12/0
+      {{15, -1200, 100, 0, 0, 0}, 0.0},    {{15, -1300, 100, 0, 0, 0}, 0.0},
+      {{15, -1188, 100, 12, 0, 0}, 0.0},   {{15, -1188, 200, 0, 0, 0}, -657086.0},
+      {{15, 0, 2006, 0, 0, 0}, 38701.0},   {{31, 11, 2005, 0, 0, 0}, 38687.0},  // 1/12/2005
+      {{365, 1, 2005, 0, 0, 0}, 38717.0},                                       // 31/12/2005
+      {{31, -1, 100, 0, 0, 0}, 0.0},                                            // 1/12/99
+      {{31, 11, 2005, 12, 0, 0}, 38687.5}, {{31, 11, 9999, 0, 0, 0}, 2958435.0},
+      {{31, 12, 9999, 24, 0, 0}, 0.0},     {{31, 12, 9999, 23, 59, 60}, 0.0},
+      {{1, 1, 100, -24, 0, 0}, 0.0},       {{1, 1, 100, 0, 0, -1}, 0.0},
+      {{31, 12, 2005, 24, 0, 0}, 38718.0}, {{31, 12, 2005, 23, 59, 60}, 38718.0},
+      {{1, 1, 2006, -12, 0, 0}, 38717.5},  {{2, 1, 100, -12, 0, 0}, -657434.5},
+      {{30, 12, 1899, -6, 0, 0}, -1.75},   {{30, 12, 1899, 30, 0, 0}, 1.25},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.moment);
+    CHECK(c.moment.ToOleDate() == c.expected);
+    CHECK(RunOnOleDate(c.moment) == c.expected);
+    if (c.moment.GetTime().IsZero()) CHECK(c.moment.GetDate().ToOleDate() == c.expected);
+  }
+
+  std::mt19937 random(2121);
+  const auto pick = [&](long low, long high) {
+    return static_cast<short>(low + static_cast<long>(random() % (high - low + 1)));
+  };
+  for (int round = 0; round < 200000; ++round) {
+    // Mostly near the years of OLE dates, sometimes anywhere that the fields reach.
+    const bool anywhere = round % 8 == 0;
+    const CDATE date(anywhere ? pick(SHRT_MIN, SHRT_MAX) : pick(-400, 400),
+                     anywhere ? pick(SHRT_MIN, SHRT_MAX) : pick(-40, 50),
+                     anywhere ? pick(SHRT_MIN, SHRT_MAX) : pick(-100, 10100));
+    const CDATETIME moment(
+        date, round % 2 ? CTIME(pick(-60, 60), pick(-100, 100), pick(-100, 100)) : CTIME::MINTIME);
+    CAPTURE(moment);
+    const double expected = date.IsNull() && moment.GetTime().IsZero() ? 0.0 : RunOnOleDate(moment);
+    const double oleDate = moment.ToOleDate();
+    CHECK(std::abs(oleDate - expected) < 1e-8);
+    if (moment.GetTime().IsZero()) CHECK(date.ToOleDate() == oleDate);
+  }
+
+  // A record the platform reads right gives exactly what it gives.
+  for (int round = 0; round < 20000; ++round) {
+    const CDATETIME moment(pick(1, 28), pick(1, 12), pick(100, 9999), pick(0, 23), pick(0, 59),
+                           pick(0, 59));
+    CAPTURE(moment);
+    CHECK(moment.ToOleDate() == PlatformOleDate(moment));
+    CHECK(moment.GetDate().ToOleDate() == PlatformOleDate({moment.GetDate(), CTIME::MINTIME}));
   }
 }
 

@@ -159,10 +159,29 @@ TEST_CASE("the exclusive end is one step on, MIN and MAX too, and an end with no
     CHECK(moments.GetEndExclusive() == odd);
   }
 
+  // A day or a month beyond 8 bits gives the key of the last day, but is no day of the calendar.
+  const CDATE spilled(31, 4108, SHRT_MAX);
+  CDATERANGE toLast({1, 1, 2005}, kLastDay);
+  toLast.SetEndExclusive(spilled);
+  CHECK(toLast.GetEnd().HasSameFields(spilled));
+  CHECK(toLast.GetEndExclusive().HasSameFields(spilled));
+  toLast.SetEndExclusive(kLastDay);
+  CHECK(toLast.GetEnd().HasSameFields({30, 12, SHRT_MAX}));
+  const CDATETIME spilledMoment(spilled, CTIME::MAXTIME);
+  const CDATETIME lastMoment(kLastDay, CTIME::MAXTIME);
+  CDATETIMERANGE toLastMoment({1, 1, 2005, 0, 0, 0}, lastMoment);
+  toLastMoment.SetEndExclusive(spilledMoment);
+  CHECK(toLastMoment.GetEnd().GetDate().HasSameFields(spilled));
+  toLastMoment.SetEndExclusive(lastMoment);
+  CHECK(toLastMoment.GetEnd().GetDate().HasSameFields(kLastDay));
+  CHECK(toLastMoment.GetEnd().GetTime() == CTIME(23, 59, 58));
+
+  // 00:00:00 is an open end and a time of the day as well, with a time before and after it.
   CTIMERANGE times;
   times.SetEndExclusive(CTIME::MINTIME);
   CHECK(times.GetEnd() == CTIME::MAXTIME);
   CHECK(times.GetEndExclusive() == CTIME::MINTIME);
+  CHECK(CTIMERANGE({8, 0, 0}, CTIME::MINTIME).GetEndExclusive() == CTIME(0, 0, 1));
   times.SetEnd(CTIME(25, 0, 0));
   CHECK(times.GetEndExclusive() == CTIME(25, 0, 0));
 }

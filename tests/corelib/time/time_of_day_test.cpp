@@ -1,6 +1,9 @@
 #include "corelib/time/time_of_day.h"
 
+#include <climits>
 #include <cmath>
+
+#include <oleauto.h>
 
 #include "tests/corelib/time/readings.h"
 #include "tests/support/testing.h"
@@ -64,6 +67,31 @@ TEST_CASE("fractional hours are rounded down to the second they stand for") {
 
 TEST_CASE("a time is the fraction of an OLE date") {
   CHECK(CTIME(12, 0, 0).ToOleDate() == 0.5);
+  // A time outside the day wraps into it first.
+  const struct {
+    CTIME time;
+    double expected;
+  } wrapped[] = {
+      {{0, 0, -1}, 86399 / 86400.0},
+      {{25, 0, 0}, 1 / 24.0},
+      {{24, 0, 0}, 0.0},
+      {{-24, 0, 0}, 0.0},
+      {{-36, 0, 0}, 0.5},
+      {{SHRT_MAX, 0, 0}, 7 / 24.0},
+  };
+  for (const auto& c : wrapped) {
+    CAPTURE(c.time);
+    CHECK(c.time.ToOleDate() == c.expected);
+  }
+  // Every time of the day gives what the platform's conversion gives for it.
+  for (long second = 0; second < kSecondsPerDay; ++second) {
+    const CTIME time{CTIMESPAN(second)};
+    UDATE record = {};
+    time.ToSystemTime(record.st);
+    DATE platform = -1.0;
+    VarDateFromUdate(&record, 0, &platform);
+    if (time.ToOleDate() != platform) FAIL_CHECK(time);
+  }
   CHECK(CTIME::FromOleDate(36526.75) == CTIME(18, 0, 0));
   CHECK(CTIME::FromOleDate(1e10).IsZero());
 }

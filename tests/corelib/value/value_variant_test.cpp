@@ -103,11 +103,27 @@ TEST_CASE("values become variants, and equal them") {
 
 TEST_CASE("a date outside the years of OLE dates goes out as 0.0, and none comes back") {
   const CDATE fifty(15, 6, 50);
-  for (const CVALUE& value : {CVALUE(fifty), CVALUE(CDATE(1, 1, 0)), CVALUE(CDATE(0, 1, 100)),
-                              CVALUE(CDATETIME(fifty, {12, 0, 0}))}) {
+  for (const CVALUE& value :
+       {CVALUE(fifty), CVALUE(CDATE(1, 1, 0)), CVALUE(CDATE(0, 1, 100)),
+        CVALUE(CDATETIME(fifty, {12, 0, 0})), CVALUE(CDATE(15, -1188, 100)),
+        CVALUE(CDATETIME(15, -1188, 100, 12, 0, 0)), CVALUE(CDATETIME(31, 12, 9999, 24, 0, 0))}) {
     CAPTURE(value);
     VARIANT made = value.GetVariant();
     CHECK(V_R8(&made) == 0.0);
+  }
+  // Inside them, fields out of range run on.
+  const struct {
+    CVALUE value;
+    double expected;
+  } runOn[] = {
+      {CVALUE(CDATE(31, 11, 2005)), 38687.0},
+      {CVALUE(CDATETIME(31, 12, 2005, 24, 0, 0)), 38718.0},
+      {CVALUE(CDATETIME(31, 11, 2005, 12, 0, 0)), 38687.5},
+  };
+  for (const auto& c : runOn) {
+    CAPTURE(c.value);
+    VARIANT made = c.value.GetVariant();
+    CHECK(V_R8(&made) == c.expected);
   }
   CHECK(CVALUE(MakeVariant(VT_DATE, -657435.5)) == CVALUE(CDATE::NULLDATE));
   CHECK(CVALUE(MakeVariant(VT_DATE, -657434.5)) == CVALUE(CDATE(1, 1, 100)));
