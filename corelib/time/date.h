@@ -79,7 +79,9 @@ class CDATE {
   // the month: 31/11/2005 is 1 December 2005, 15/0/2006 15 December 2005. The null date is 0.0,
   // and so is a date that lies outside those years once run on (15/-1188/100 is 15/12/0); an OLE
   // date outside them gives the null date. 30 December 1899 is 0.0 as well, and so reads back as
-  // the null date. The time of day is dropped.
+  // the null date. An OLE date is first rounded to the nearest second, as the platform reads it,
+  // and its time of day then dropped: 36526.9999999 is 2 January 2000, and one within half a
+  // second of 1 January 10000 lies outside and gives the null date.
   static CDATE FromOleDate(double oleDate);
   double ToOleDate() const;
   // day | month << 5 | (year - 1900) << 9, and 0 for the null date. A date outside MINDATE to

@@ -6,9 +6,9 @@
 
 namespace QzCore {
 
-// OLE dates hold 1 January 100 to 31 December 9999. One outside them, 0.0 and what the platform
-// rejects give a record of zeros. The other way, from a date to an OLE date, the classes count the
-// days themselves.
+// OLE dates hold 1 January 100 to 31 December 9999. The value is rounded to the nearest second
+// first; one outside those years then, 0.0 and what the platform rejects give a record of zeros.
+// The other way, from a date to an OLE date, the classes count the days themselves.
 SYSTEMTIME OleDateToSystemTime(double oleDate);
 
 // These follow the C runtime's time zone, which the TZ variable overrides, and cover the years 1970

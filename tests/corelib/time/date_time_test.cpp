@@ -321,6 +321,11 @@ TEST_CASE("OLE dates hold the years 100 to 9999, and no date becomes another") {
       {-700000.0, {}},
       {2958466.0, {}},
       {-HUGE_VAL, {}},
+      // Read to the nearest second: half a second before midnight is the next day, and half a
+      // second before 1 January 10000 lies outside.
+      {36526.9999999, {2, 1, 2000, 0, 0, 0}},
+      {2958465.9999942, {31, 12, 9999, 23, 59, 59}},
+      {2958465.9999943, {}},
   };
   for (const auto& c : readings) {
     CAPTURE(c.oleDate);
