@@ -172,7 +172,7 @@ CDATE& CDATE::MoveByMonths(long long months) {
   if (year < SHRT_MIN || year > SHRT_MAX) {
     // Counted in months, the result lies inside the calendar, where only a month out of range
     // carried the year over, or before the first day or after the last, where it stops. No step
-    // lands the other way from where the date was.
+    // lands the other way from where the date was, and a step of none moves nothing.
     const long long before = CountMonths(*this);
     const long long wanted = before + months;
     if (wanted >= CountMonths(kFirstDay) && wanted <= CountMonths(kLastDay)) {
@@ -183,7 +183,7 @@ CDATE& CDATE::MoveByMonths(long long months) {
       return *this;
     }
     const CDATE& end = wanted > CountMonths(kLastDay) ? kLastDay : kFirstDay;
-    if ((months > 0 && CountMonths(end) < before) || (months < 0 && CountMonths(end) > before)) {
+    if ((months >= 0 && CountMonths(end) < before) || (months <= 0 && CountMonths(end) > before)) {
       return *this;
     }
     return *this = end;

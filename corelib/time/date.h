@@ -35,7 +35,7 @@ enum DATEPERIOD : DWORD {
 // out of range may make it do, the move goes to that month, the day lowered to its length as
 // usual (15/-20/32767 plus 24 months is 15/4/32767); beyond it, the move stops at the first or the
 // last day. No move lands the other way: one onwards from a month beyond the last day (month 40 of
-// 32767) leaves the date as it is.
+// 32767) leaves the date as it is, and so does a move by no month.
 class CDATE {
  public:
   static const CDATE NULLDATE;

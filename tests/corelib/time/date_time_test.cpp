@@ -125,7 +125,6 @@ TEST_CASE("a moment that would leave the calendar stops at its first or last sec
       {CDATETIME(15, 12, SHRT_MAX, 12, 0, 0).AddMonths(1), kLastSecond},
       {CDATETIME(31, 12, SHRT_MAX - 1, 12, 0, 0).AddMonths(12), lastNoon},
       {CDATETIME(15, 1, SHRT_MIN, 12, 0, 0).AddMonths(-1), kFirstSecond},
-      {CDATETIME(15, 13, SHRT_MAX, 12, 0, 0).AddMonths(0), kLastSecond},
       {CDATETIME(lastNoon).AddYears(1), kLastSecond},
       {CDATETIME(firstNoon).AddYears(LONG_MIN), kFirstSecond},
       {CDATETIME(31, 12, SHRT_MAX, 25, 0, 0) + CTIMESPAN::ZEROSPAN, kLastSecond},
@@ -222,7 +221,10 @@ TEST_CASE("a move by months from a month out of range never lands the other way"
       {CDATETIME({15, -20, SHRT_MIN}, noon).AddMonths(-1), {{15, -20, SHRT_MIN}, noon}},
       {CDATETIME({15, 40, SHRT_MAX}, noon).AddMonths(1), {{15, 40, SHRT_MAX}, noon}},
       {CDATETIME({15, 40, SHRT_MAX}, noon).AddMonths(-1), lastSecond},
-      {CDATETIME({15, 40, SHRT_MAX}, noon).AddMonths(0), lastSecond},
+      // A move by no month moves nothing, not even a date that the calendar cannot hold.
+      {CDATETIME({15, 40, SHRT_MAX}, noon).AddMonths(0), {{15, 40, SHRT_MAX}, noon}},
+      {CDATETIME({15, 13, SHRT_MAX}, noon).AddYears(0), {{15, 13, SHRT_MAX}, noon}},
+      {CDATETIME({15, 0, SHRT_MIN}, noon).AddMonths(0), {{15, 0, SHRT_MIN}, noon}},
   };
   for (const auto& c : cases) {
     CAPTURE(c.moved);
@@ -254,6 +256,7 @@ TEST_CASE("a move by months from a month out of range never lands the other way"
     const CDATETIME moment = CDATETIME(date, noon).AddMonths(months);
     if (months > 0) CHECK(countMonths(moved) >= countMonths(date));
     if (months < 0) CHECK(countMonths(moved) <= countMonths(date));
+    if (months == 0 && countMonths(moved) != countMonths(date)) CHECK(date.IsValid());
     CHECK(moment.GetDate().HasSameFields(moved));
     const bool atEnd =
         moved.HasSameFields(lastSecond.GetDate()) || moved.HasSameFields(firstSecond.GetDate());
