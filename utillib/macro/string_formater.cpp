@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "corelib/failure/guard.h"
 #include "corelib/failure/raise.h"
 #include "corelib/module/resource_manager.h"
 #include "corelib/observer/value_saver.h"
 #include "utillib/macro/macro_parser.h"
+#include "utillib/property/composite_value.h"
 #include "utillib/resources/resource_bytes.h"
 
 namespace QzWUtil {
@@ -30,21 +32,71 @@ std::string_view FindNames(WORD id) {
   return names;
 }
 
-// Gives the values of the macros only while the result they go into has room for them: after
-// that they add nothing, as a macro without a value does.
-class CROOMEVALUATOR : public CPROPERTYEVALUATOR {
+// Builds the text of values as CPROPERTYVALUE::GetText and CPROPERTYVALUECOMPOSITE::GetElementText
+// do, but stops once it has `room` characters. The elements that it reaches are read with
+// GetElementText; those beyond are not read at all, which changes nothing for values that keep
+// their initial contents.
+class CBOUNDEDTEXT {
  public:
-  CROOMEVALUATOR(CPROPERTYEVALUATOR* evaluator, size_t room) : Evaluator(evaluator), Room(room) {}
+  explicit CBOUNDEDTEXT(size_t room) : Room(room) {}
 
-  void Watch(const std::string* result) { Result = result; }
-  CPROPERTYVALUE* Evaluate(const PROPERTYPATH& path) override {
-    return Result->size() < Room ? Evaluator->Evaluate(path) : nullptr;
+  // Raises as GetElementText does for an element that the value does not have, even when full.
+  void AppendElement(const CPROPERTYVALUE& value, long index) {
+    if (index < 1 || index > value.GetCount()) Raise(kErrorOutOfRange);
+    if (IsFull()) return;
+    const auto* const composite = dynamic_cast<const CPROPERTYVALUECOMPOSITE*>(&value);
+    if (!composite) return Append(value.GetElementText(index));
+
+    Append("{");
+    const char* separator = "";
+    for (CPROPERTYVALUECOMPOSITE::CINTERNALCONSTITERATOR child(composite, index);
+         !child.IsDone() && !IsFull(); child.Next()) {
+      Append(std::exchange(separator, ";"));
+      AppendValue(*child.GetCurrent());
+    }
+    Append("}");
+  }
+  void AppendValue(const CPROPERTYVALUE& value) {
+    const long count = value.GetCount();
+    if (count == 1) return AppendElement(value, 1);
+    Append("[");
+    for (long index = 1; index <= count && !IsFull(); ++index) {
+      if (index > 1) Append(",");
+      AppendElement(value, index);
+    }
+    Append("]");
+  }
+
+  const std::string& Get() const { return Text; }
+
+ private:
+  bool IsFull() const { return Text.size() >= Room; }
+  void Append(std::string_view part) { Text += part.substr(0, Room - std::min(Room, Text.size())); }
+
+  std::string Text;
+  size_t Room;
+};
+
+// Evaluates as CMACROPROPERTYEVAL does, but puts in place of each macro no more of its value's
+// text than the result has room for, and goes on checking the macros past the room.
+class CROOMEVAL : public CMACROPROPERTYPARSER {
+ public:
+  CROOMEVAL(std::string_view text, CPROPERTYSOLVER* solver, CPROPERTYEVALUATOR* evaluator,
+            size_t room)
+      : CMACROPROPERTYPARSER(text, solver), Evaluator(evaluator), Room(room) {}
+
+  void OnMacro(const char* begin, const char* end) override {
+    CMACROPROPERTYPARSER::OnMacro(begin, end);
+    const CPROPERTYVALUE* const value = Evaluator->Evaluate(GetPath());
+    if (!value) return;
+    CBOUNDEDTEXT text(Room - std::min(Room, GetResult().size()));
+    text.AppendElement(*value, GetPath().back().Index);
+    AppendToResult(text.Get());
   }
 
  private:
   CPROPERTYEVALUATOR* Evaluator;
   size_t Room;
-  const std::string* Result = nullptr;
 };
 
 short TakeNumber(std::string_view& data) {
@@ -75,23 +127,34 @@ std::string CSTRINGFORMATER::Format(std::string_view text, size_t room) {
 
   const CVALUESAVER saver(&Expansions);
   const bool outermost = Expansions++ == 0;
+  if (outermost) ExpandingThread = GetCurrentThreadId();
   Guard([&] {
-    CROOMEVALUATOR evaluator(EvaluatorSet.get(), room);
-    CMACROPROPERTYEVAL macros(text, SolverSet.get(), &evaluator);
-    evaluator.Watch(&macros.GetResult());
-    macros.Evaluate();
+    CROOMEVAL macros(text, SolverSet.get(), EvaluatorSet.get(), room);
+    macros.Parse();
     result.assign(macros.GetResult(), 0, room);
   });
-  if (outermost) Expanded.clear();
+  if (outermost) {
+    Expanded.clear();
+    ExpandingThread = 0;
+  }
   return result;
 }
 
-std::string CSTRINGFORMATER::FormatResourceText(std::string_view text, size_t room) {
-  if (Expansions == 0) return Format(text, room);
-  const auto key = std::tuple(text.data(), text.size(), Expansions, room);
-  if (const auto known = Expanded.find(key); known != Expanded.end()) return known->second;
-  std::string result = Format(text, room);
-  Expanded.emplace(key, result);
+std::string CSTRINGFORMATER::FormatListItem(HMODULE module, WORD listId, short item, size_t room,
+                                            CACTIONREF find, const std::string_view& text) {
+  // What a Format under way has found is for its own thread alone.
+  CSTRINGFORMATER* const formatter = Instance.load();
+  if (!formatter || formatter->ExpandingThread != GetCurrentThreadId()) {
+    find();
+    return GetInstance()->Format(text, room);
+  }
+  const auto key = std::tuple(module, listId, item, formatter->Expansions, room);
+  if (const auto known = formatter->Expanded.find(key); known != formatter->Expanded.end()) {
+    return known->second;
+  }
+  find();
+  std::string result = formatter->Format(text, room);
+  formatter->Expanded.emplace(key, result);
   return result;
 }
 

@@ -7,6 +7,8 @@
 #include <tuple>
 
 #include "corelib/object/singleton.h"
+#include "corelib/platform/action_ref.h"
+#include "corelib/platform/windows.h"
 #include "utillib/property/evaluator.h"
 #include "utillib/property/solver.h"
 
@@ -34,16 +36,22 @@ class CSTRINGFORMATER : public QzCore::CSINGLETON<CSTRINGFORMATER, QzCore::noaut
 
   // The text comes back as it is, escapes included, when it holds no macro or when anything fails.
   // The texts of true and false have their macros expanded in turn, but no further: they may name
-  // themselves.
+  // themselves. The cost of a call follows the size of its result and of the resources it reads.
   std::string Format(std::string_view text) { return Format(text, std::string::npos); }
-  // The first `room` characters of Format(text). Once the result has them, the macros after are
-  // still solved, since one that cannot be leaves the text as it is, but their values are not
-  // read: those of the formatter are the initial ones, whose texts cannot fail.
+  // The first `room` characters of Format(text), and no more of any value's text is built. The
+  // macros after them are still solved and their values found, and one fails the text exactly as
+  // it would within the room: when it cannot be solved, or names an element that its value does
+  // not have (a value of no element has not even element 1). The formatter's values keep their
+  // initial contents, whose texts cannot fail otherwise.
   std::string Format(std::string_view text, size_t room);
-  // The same, for a text that lies in a loaded resource, such as an item of a "STR#" list. Within
-  // one call of Format, which changes no resource, each such text is expanded once at each depth
-  // (outermost, or named by a boolean in turn) and given again from then on.
-  std::string FormatResourceText(std::string_view text, size_t room);
+  // Format(text, room) of item `item` of the "STR#" list `listId` of `module` (null for any
+  // registered module), for `find` that sets `text` to the item in the loaded resource. Within one
+  // call of Format, which changes no resource, each item is found and expanded once at each depth
+  // (outermost, or named by a boolean in turn), and given again from then on without `find`.
+  // Outside a call, `find` runs before the formatter is made, so it can keep the item as it stands
+  // in case that fails.
+  static std::string FormatListItem(HMODULE module, WORD listId, short item, size_t room,
+                                    QzCore::CACTIONREF find, const std::string_view& text);
   // Even when it is escaped.
   static bool ContainsMacro(std::string_view text) { return text.find(MACROSTART) != text.npos; }
 
@@ -74,10 +82,11 @@ class CSTRINGFORMATER : public QzCore::CSINGLETON<CSTRINGFORMATER, QzCore::noaut
   std::unique_ptr<CPROPERTYEVALUATORSET> EvaluatorSet;
   QzCore::CSHAREPTR<CPROPERTYSET> PropertySet;
   QzCore::CSHAREPTR<CPROPERTYVALUESET> ValueSet;
-  int Expansions = 0;  // under way, one inside another
-  // The resource texts expanded in the outermost Format under way, by where they lie, their depth
-  // and their room.
-  std::map<std::tuple<const char*, size_t, int, size_t>, std::string> Expanded;
+  int Expansions = 0;         // under way, one inside another
+  DWORD ExpandingThread = 0;  // of the outermost Format under way
+  // The list items expanded in the outermost Format under way, by module argument, list, item,
+  // depth and room.
+  std::map<std::tuple<HMODULE, WORD, short, int, size_t>, std::string> Expanded;
 };
 
 }  // namespace QzWUtil

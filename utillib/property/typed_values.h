@@ -39,7 +39,8 @@ class CPROPERTYVALUEDATE : public CPROPERTYVALUESIMPLE<QzCore::CDATE> {
   void ReadElement(QzCore::CKEYREADER* reader, long index) override;
 };
 
-// A text read from keys is cut at 1023 characters, and then has its macros expanded.
+// A text read from keys is cut at 1023 characters, and then has its macros expanded, with no limit
+// on the expanded text: the cost follows its length.
 class CPROPERTYVALUESTRING : public CPROPERTYVALUESIMPLE<std::string> {
  public:
   explicit CPROPERTYVALUESTRING(CPROPERTY* property) : CPROPERTYVALUESIMPLE(property) {}

@@ -21,10 +21,6 @@ namespace {
 std::string Expand(std::string_view text, size_t room = std::string::npos) {
   return CSTRINGFORMATER::GetInstance()->Format(text, room);
 }
-// Of a text that lies in the resource.
-std::string ExpandInPlace(std::string_view text, size_t room) {
-  return CSTRINGFORMATER::GetInstance()->FormatResourceText(text, room);
-}
 
 // Returns the length read, at most size - 1.
 int LoadRawString(HMODULE module, DWORD id, char* buffer, DWORD size) {
@@ -74,9 +70,14 @@ std::string& GetResStringStd(std::string& text, short id) {
 char* GetStrListItem(HMODULE module, WORD listId, short item, char* destination) {
   destination[0] = '\0';
   Guard([&] {
-    const std::string_view text = FindListItem(module, listId, item);
-    CopyBounded(destination, kMaxResourceText, text);
-    CopyBounded(destination, kMaxResourceText, ExpandInPlace(text, kMaxResourceText));
+    std::string_view text;
+    const auto find = [&] {
+      text = FindListItem(module, listId, item);
+      CopyBounded(destination, kMaxResourceText, text);
+    };
+    CopyBounded(
+        destination, kMaxResourceText,
+        CSTRINGFORMATER::FormatListItem(module, listId, item, kMaxResourceText, find, text));
   });
   return destination;
 }

@@ -27,7 +27,7 @@ DWORD LoadResString(HMODULE module, DWORD id, char* buffer, DWORD length);
 // `buffer` must hold 256 bytes.
 char* GetResString(HMODULE module, WORD id, char* buffer);
 char* GetResStringById(WORD id, char* buffer);
-// Reads up to 32767 characters.
+// Reads up to 32767 characters. The expanded text has no limit, and the cost follows its length.
 std::string& GetResStringStd(std::string& text, short id);
 
 // `destination` must hold 256 bytes; a longer item is cut.

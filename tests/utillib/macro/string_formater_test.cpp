@@ -2,11 +2,15 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
+#include <random>
 #include <vector>
 
+#include "corelib/platform/find_export.h"
 #include "tests/support/counted_calls.h"
 #include "tests/support/descriptions.h"
 #include "tests/support/fenced_buffer.h"
+#include "tests/support/import_hook.h"
 #include "tests/support/memory_key_store.h"
 #include "tests/support/registered_module.h"
 #include "tests/support/scarce_memory.h"
@@ -25,12 +29,16 @@ struct CNEWFORMATER {
 
 std::string Format(std::string_view text) { return CSTRINGFORMATER::GetInstance()->Format(text); }
 
-// A copy of the sample module with other records in its "Vemo" resource, and other names and
-// texts of true and false if given.
+// A copy of the sample module with other records in its "Vemo" resource, and other "STR#" lists
+// if given: names (201), texts of true and false (261), or any other.
 class CPATCHEDMODULE {
  public:
-  CPATCHEDMODULE(std::vector<short> numbers, size_t bytesCut, std::string_view names = {},
-                 std::string_view booleans = {}) {
+  struct LIST {
+    WORD id;
+    std::string items;
+  };
+
+  CPATCHEDMODULE(std::vector<short> numbers, size_t bytesCut, const std::vector<LIST>& lists = {}) {
     char sample[MAX_PATH];
     char folder[MAX_PATH];
     REQUIRE(GetModuleFileNameA(SampleModule(), sample, MAX_PATH));
@@ -41,13 +49,9 @@ class CPATCHEDMODULE {
     const HANDLE update = BeginUpdateResourceA(Path, TRUE);
     REQUIRE(UpdateResourceA(update, "VEMO", MAKEINTRESOURCEA(201), 0, numbers.data(),
                             numbers.size() * sizeof(short) - bytesCut));
-    if (!names.empty()) {
-      REQUIRE(UpdateResourceA(update, "STR#", MAKEINTRESOURCEA(201), 0,
-                              const_cast<char*>(names.data()), names.size()));
-    }
-    if (!booleans.empty()) {
-      REQUIRE(UpdateResourceA(update, "STR#", MAKEINTRESOURCEA(261), 0,
-                              const_cast<char*>(booleans.data()), booleans.size()));
+    for (const LIST& list : lists) {
+      REQUIRE(UpdateResourceA(update, "STR#", MAKEINTRESOURCEA(list.id), 0,
+                              const_cast<char*>(list.items.data()), list.items.size()));
     }
     REQUIRE(EndUpdateResourceA(update, FALSE));
     Module = LoadLibraryExA(Path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
@@ -197,7 +201,7 @@ CPATCHEDMODULE Longs(int count, int named) {
     numbers.insert(numbers.end(), {static_cast<short>(id), PROPERTYTYPELONG, 1});
     if (id <= named) names += "N" + std::to_string(id) + '\0';
   }
-  return {numbers, 0, names + "Late;read by no record"};
+  return {numbers, 0, {{201, names + "Late;read by no record"}}};
 }
 
 }  // namespace
@@ -232,8 +236,8 @@ namespace {
 CPATCHEDMODULE Booleans(short count, const std::string& falseText) {
   return {{1, PROPERTYTYPECOMPOSITE, 1, 1, PROPERTYTYPEBOOL, count, 0, 2, PROPERTYTYPEBOOL, 1},
           0,
-          std::string("Flags\0Flag\0Alone\0", 17),
-          "yes" + std::string(1, '\0') + falseText + '\0'};
+          {{201, std::string("Flags\0Flag\0Alone\0", 17)},
+           {261, "yes" + std::string(1, '\0') + falseText + '\0'}}};
 }
 
 std::string Repeated(std::string_view text, int times) {
@@ -386,4 +390,215 @@ TEST_CASE_FIXTURE(CNEWFORMATER, "large texts of false take no time") {
     CHECK(std::chrono::steady_clock::now() - start < std::chrono::seconds(2));
     CHECK(text == c.expected);
   }
+}
+
+namespace {
+
+// The texts of a "STR#" list, each with its NUL.
+std::string Items(std::initializer_list<std::string> items) {
+  std::string list;
+  for (const std::string& item : items) list += item + '\0';
+  return list;
+}
+
+// Z, a long of no element; N, a long; Flag, a boolean; B, a boolean of no element; K, a composite
+// of no element whose child is X. List 300 holds the one item given.
+CPATCHEDMODULE Empties(const std::string& falseText, const std::string& item) {
+  return {{1, PROPERTYTYPELONG, 0, 2, PROPERTYTYPELONG, 1, 3, PROPERTYTYPEBOOL, 1, 4,
+           PROPERTYTYPEBOOL, 0, 5, PROPERTYTYPECOMPOSITE, 0, 1, PROPERTYTYPELONG, 1, 0},
+          0,
+          {{201, Items({"Z", "N", "Flag", "B", "K", "X"})},
+           {261, Items({"yes", falseText})},
+           {300, Items({item})}}};
+}
+
+}  // namespace
+
+TEST_CASE_FIXTURE(CNEWFORMATER, "a macro beyond the room fails the text as it would within it") {
+  // A value of no element has no element 1 to read. Strings 7 to 9 are Flag and then the macro.
+  const struct {
+    const char* macro;
+    WORD string;
+  } cases[] = {{"$(Z)", 7}, {"$(B)", 8}, {"$(K)", 9}};
+  const CREGISTEREDMODULE sample(SampleModule());
+  const CREGISTEREDMODULE program(ProgramModule());
+  for (const auto& c : cases) {
+    CAPTURE(std::string(c.macro));
+    const std::string item = "$(N)" + std::string(254, 'a') + c.macro;
+    {
+      const CPATCHEDMODULE patched = Empties(std::string(255, 'f'), item);
+      const CREGISTEREDMODULE registered(patched.Get());
+      CSTRINGFORMATER::DestroyInstance();
+
+      const std::string string = std::string("$(Flag)") + c.macro;
+      const CFENCEDBUFFER buffer(256);
+      CHECK(GetResStringById(c.string, buffer.Get()) == string);
+      CHECK(LoadResString(nullptr, c.string, buffer.Get(), 255) == string.size());
+      CHECK(buffer.Text() == string);
+      CHECK(GetStrListItem(nullptr, 300, 1, buffer.Get()) == Cut(item));
+      CHECK(CSTRINGFORMATER::GetInstance()->Format(item, 255) == Cut(item));
+      CHECK(Format(item) == item);
+    }
+    const CPATCHEDMODULE patched = Empties(item, item);
+    const CREGISTEREDMODULE registered(patched.Get());
+    CSTRINGFORMATER::DestroyInstance();
+    CHECK(Format("$(Flag)") == Cut(item));
+  }
+}
+
+TEST_CASE_FIXTURE(CNEWFORMATER, "a call with a room gives the start of the call without one") {
+  // Flags is a composite of two elements, each holding Flag, a boolean of three; Num, a long; and
+  // Inner, a composite holding Empty, a long of no element. Alone is a boolean, Z a long of none.
+  const std::vector<short> numbers = {1, 4, 2, 1, 7, 3, 2, 1, 1, 3, 4, 1,
+                                      1, 1, 0, 0, 0, 2, 7, 1, 3, 1, 0};
+  const CREGISTEREDMODULE sample(SampleModule());
+  const CPATCHEDMODULE patched(
+      numbers, 0,
+      {{201, Items({"Flags", "Flag", "Num", "Inner", "Empty", "Alone", "Z"})},
+       {261, Items({"yes", "n,$(Flags.Flag)$(Flags[2])"})}});
+  const CREGISTEREDMODULE registered(patched.Get());
+  const char* const pieces[] = {"$(Flags)",
+                                "$(Flags[2])",
+                                "$(Flags.Flag[3])",
+                                "$(Flags.Inner)",
+                                "$(Alone)",
+                                "$(Flags[2].Num)",
+                                "ab;c",
+                                "\\$(Alone)",
+                                "$(Z)",
+                                "$(Flags.Inner.Empty)"};
+  CHECK(Format("$(Flags[2].Inner)") == "{[]}");
+  std::mt19937 random(21);
+  for (int i = 0; i < 400; ++i) {
+    std::string text;
+    for (int count = std::uniform_int_distribution(1, 12)(random); count > 0; --count) {
+      // The last two fail the text, so they come seldom.
+      const int piece = std::uniform_int_distribution(0, 99)(random);
+      text += pieces[piece < 96 ? piece % 8 : 8 + piece % 2];
+    }
+    const size_t room = std::uniform_int_distribution(0, 300)(random);
+    CAPTURE(text);
+    CAPTURE(room);
+    CHECK(CSTRINGFORMATER::GetInstance()->Format(text, room) == Format(text).substr(0, room));
+  }
+}
+
+namespace {
+
+// C, a composite of one element holding a boolean of `elements`; and Alone, a boolean. List 300
+// holds $(C).
+CPATCHEDMODULE LongBoolean(short elements, const std::string& booleans) {
+  return {{1, PROPERTYTYPECOMPOSITE, 1, 1, PROPERTYTYPEBOOL, elements, 0, 2, PROPERTYTYPEBOOL, 1},
+          0,
+          {{201, Items({"C", "Flag", "Alone"})}, {261, booleans}, {300, Items({"$(C)"})}}};
+}
+
+}  // namespace
+
+TEST_CASE_FIXTURE(CNEWFORMATER, "each text of true and false is found once in a call") {
+  // Finding one walked the list up to it for each element: 12 to 15 seconds each here.
+  constexpr short kElements = 32767;
+  const struct {
+    const char* what;
+    std::string booleans;
+    std::string element;
+  } cases[] = {
+      {"a long false", Items({"yes", std::string(1'000'000, 'f')}), std::string(255, 'f')},
+      {"a long true before false", Items({std::string(1'000'000, 'y'), "no"}), "no"},
+  };
+  const CREGISTEREDMODULE sample(SampleModule());
+  const CREGISTEREDMODULE program(ProgramModule());
+  for (const auto& c : cases) {
+    CAPTURE(std::string(c.what));
+    const CPATCHEDMODULE patched = LongBoolean(kElements, c.booleans);
+    const CREGISTEREDMODULE registered(patched.Get());
+    CSTRINGFORMATER::DestroyInstance();
+    CSTRINGFORMATER::GetInstance();
+
+    const std::string whole = Flags(c.element, kElements);
+    char buffer[kMaxResourceText + 1];
+    std::string text;
+    const auto read = NewValue(Field("Read", PROPERTYTYPESTRING));
+    CMEMORYKEYSTORE keys("value{string=$(C)}");
+    // String 10 is $(C).
+    const struct {
+      const char* entry;
+      std::function<std::string()> call;
+      std::string expected;
+    } entries[] = {
+        {"GetStrListItem", [&] { return std::string(GetStrListItem(nullptr, 300, 1, buffer)); },
+         Cut(whole)},
+        {"GetResStringById", [&] { return std::string(GetResStringById(10, buffer)); }, Cut(whole)},
+        {"GetResStringStd", [&] { return GetResStringStd(text, 10); }, whole},
+        {"a text read from keys",
+         [&] {
+           LoadValue(read, keys.Reader());
+           return read->GetElement<std::string>(1);
+         },
+         whole},
+    };
+    for (const auto& e : entries) {
+      CAPTURE(std::string(e.entry));
+      const CCOUNTEDSEARCHES searches(ProgramModule(), "FindResourceA");
+      const auto start = std::chrono::steady_clock::now();
+      CHECK(e.call() == e.expected);
+      CHECK(std::chrono::steady_clock::now() - start < std::chrono::seconds(3));
+      CHECK(searches.Get() > 0);
+      CHECK(searches.Get() <= 4);
+    }
+  }
+}
+
+namespace {
+
+// Counts the bytes that the test program asks of the C runtime's heap in a scope. The libraries,
+// the C++ runtime and the test framework all count, so check nothing before the reading.
+class CALLOCATEDBYTES {
+ public:
+  CALLOCATEDBYTES() { Bytes = 0; }
+
+  long long Get() const { return Bytes; }
+
+ private:
+  static void* Allocate(size_t size) {
+    Bytes += size;
+    return RealMalloc(size);
+  }
+
+  static inline long long Bytes;
+  static inline auto* const RealMalloc =
+      QzCore::FindExport<void*(size_t)>(GetModuleHandleA("msvcrt.dll"), "malloc");
+
+  CIMPORTHOOK Hook{ProgramModule(), "malloc", Allocate};
+};
+
+}  // namespace
+
+TEST_CASE_FIXTURE(CNEWFORMATER, "a call with a room builds no more of a value than the room") {
+  // C holds seven booleans of 32,767 elements, whose false text names C 63 times: the whole value
+  // reads 58 MB.
+  std::vector<short> numbers = {1, PROPERTYTYPECOMPOSITE, 1};
+  std::string names = Items({"C"});
+  for (short id = 1; id <= 7; ++id) {
+    numbers.insert(numbers.end(), {id, PROPERTYTYPEBOOL, 32767});
+    names += Items({"F" + std::to_string(id)});
+  }
+  numbers.push_back(0);
+  const std::string falseText = Repeated("$(C)", 63);
+  const CREGISTEREDMODULE sample(SampleModule());
+  const CPATCHEDMODULE patched(
+      numbers, 0, {{201, names}, {261, Items({"yes", falseText})}, {300, Items({"$(C)"})}});
+  const CREGISTEREDMODULE registered(patched.Get());
+  CSTRINGFORMATER::GetInstance();
+
+  char buffer[kMaxResourceText + 1];
+  long long bytes = 0;
+  {
+    const CALLOCATEDBYTES allocated;
+    GetStrListItem(nullptr, 300, 1, buffer);
+    bytes = allocated.Get();
+  }
+  // The false text within a false text stands as it is.
+  CHECK(buffer == Cut(Flags(Cut(Flags(falseText, 2)), 2)));
+  CHECK(bytes < 1'000'000);
 }
