@@ -32,7 +32,8 @@ bool CCHILDNAMES::HasTwin(size_t position) const {
   const std::string& name = GetName(position);
   if (FindExact(name)->size() > 1) return true;
   if (name.empty()) return false;
-  return FindCaseBlind(name.c_str())->Count > 1;
+  const CASEBLIND* const match = FindCaseBlind(name.c_str());
+  return match && match->Count > 1;
 }
 
 const CCHILDNAMES::CASEBLIND* CCHILDNAMES::FindCaseBlind(const char* name) const {
