@@ -9,62 +9,61 @@ namespace QzWUtil {
 
 using namespace QzCore;
 
-namespace {
-
-// Equal for two names exactly when the locale takes them for equal in any case; empty when the
-// platform makes none.
-std::string GetCaseBlindSortKey(LCID locale, const std::string& name) {
-  constexpr DWORD kFlags = LCMAP_SORTKEY | NORM_IGNORECASE;
-  const int length = static_cast<int>(name.size());
-  std::string key(LCMapStringA(locale, kFlags, name.data(), length, nullptr, 0), '\0');
-  if (!key.empty()) {
-    key.resize(LCMapStringA(locale, kFlags, name.data(), length, key.data(),
-                            static_cast<int>(key.size())));
-  }
-  return key;
-}
-
-}  // namespace
-
 void CCHILDNAMES::Add(std::string_view name) {
   const auto group = Exact.try_emplace(std::string(name)).first;
-  Names.push_back(group->first);
+  Names.push_back(&group->first);
   group->second.push_back(Names.size() - 1);
 }
 
+const std::vector<size_t>* CCHILDNAMES::FindExact(std::string_view name) const {
+  const auto exact = Exact.find(name);
+  return exact == Exact.end() ? nullptr : &exact->second;
+}
+
 const std::vector<size_t>* CCHILDNAMES::FindGroup(std::string_view name) const {
-  if (const auto exact = Exact.find(name); exact != Exact.end()) return &exact->second;
+  if (const std::vector<size_t>* const exact = FindExact(name)) return exact;
   // The empty name matches only itself.
   if (name.empty()) return nullptr;
-
-  const std::string wanted(name);
-  const SORTED* const sorted = FindSorted(wanted);
-  if (!sorted || lstrcmpiA(Names[sorted->First].c_str(), wanted.c_str()) != 0) return nullptr;
-  return &Exact.find(Names[sorted->First])->second;
+  const CASEBLIND* const match = FindCaseBlind(std::string(name).c_str());
+  return match ? FindExact(GetName(match->First)) : nullptr;
 }
 
 bool CCHILDNAMES::HasTwin(size_t position) const {
-  const std::string& name = Names[position];
-  if (Exact.find(name)->second.size() > 1) return true;
+  const std::string& name = GetName(position);
+  if (FindExact(name)->size() > 1) return true;
   if (name.empty()) return false;
-  const SORTED* const sorted = FindSorted(name);
-  return sorted && sorted->Count > 1 && lstrcmpiA(Names[sorted->First].c_str(), name.c_str()) == 0;
+  const CASEBLIND* const match = FindCaseBlind(name.c_str());
+  return match && match->Count > 1;
 }
 
-const CCHILDNAMES::SORTED* CCHILDNAMES::FindSorted(const std::string& name) const {
+const CCHILDNAMES::CASEBLIND* CCHILDNAMES::FindCaseBlind(const char* name) const {
   // lstrcmpiA compares in the thread's locale.
-  if (const LCID locale = GetThreadLocale(); locale != SortLocale) {
-    BySortKey.clear();
-    SortedCount = 0;
-    SortLocale = locale;
+  if (const LCID locale = GetThreadLocale(); locale != IndexLocale) {
+    ByCaseBlindName.clear();
+    IndexedCount = 0;
+    IndexLocale = locale;
   }
-  for (; SortedCount < Names.size(); ++SortedCount) {
-    std::string key = GetCaseBlindSortKey(SortLocale, Names[SortedCount]);
-    if (!key.empty())
-      ++BySortKey.try_emplace(std::move(key), SORTED{SortedCount, 0}).first->second.Count;
+  for (; IndexedCount < Names.size(); ++IndexedCount) {
+    ++ByCaseBlindName.try_emplace(Names[IndexedCount]->c_str(), CASEBLIND{IndexedCount, 0})
+          .first->second.Count;
   }
-  const auto sorted = BySortKey.find(GetCaseBlindSortKey(SortLocale, name));
-  return sorted == BySortKey.end() ? nullptr : &sorted->second;
+  const auto match = ByCaseBlindName.find(name);
+  return match == ByCaseBlindName.end() ? nullptr : &match->second;
+}
+
+size_t CCHILDPICKER::PickOrAdd(CCHILDNAMES& names, const CCHILDNAMES& settled,
+                               std::string_view name) {
+  const std::vector<size_t>* group = names.FindExact(name);
+  if (!group && !settled.FindExact(name)) group = names.FindGroup(name);
+  if (!group) {
+    names.Add(name);
+    group = names.FindExact(name);
+    Next[group] = 1;
+    return group->back();
+  }
+  size_t& next = Next[group];
+  if (next == group->size()) names.Add(std::string(names.GetName(group->front())));
+  return (*group)[next++];
 }
 
 COMPOSITECHILDREN::COMPOSITECHILDREN(CPROPERTYCOMPOSITE* description) {

@@ -14,10 +14,11 @@
 //   picker.Pick("Qty", isFree);    // none: "Qty" took an entry already
 //
 // A lookup takes logarithmic time in the number of children, whatever the names. Names that no
-// child has exactly are compared by their case-blind sort keys (LCMapStringA under the thread's
-// locale, in which lstrcmpiA compares), which are made once for each child, on the first such
-// lookup, and again when the thread's locale has changed since; a match by sort key counts only
-// if lstrcmpiA agrees.
+// child has exactly are looked up in an index of the names ordered by lstrcmpiA itself, under the
+// thread's locale, as the property map's index orders them; so a name finds the child that
+// CPROPERTYCOMPOSITE::FindChild finds, in every locale. The index is made on the first such lookup,
+// and again when the thread's locale has changed since. A picker makes no such lookup once every
+// child has been passed in its element, where none could be found.
 #pragma once
 
 #include <map>
@@ -41,24 +42,30 @@ class CCHILDNAMES {
   size_t GetCount() const { return Names.size(); }
   // The positions of the children that may take an entry of this name, in order; null when none.
   const std::vector<size_t>* FindGroup(std::string_view name) const;
+  // The positions of the children of exactly this name, in order; null when none.
+  const std::vector<size_t>* FindExact(std::string_view name) const;
+  const std::string& GetName(size_t position) const { return *Names[position]; }
   // Whether another child has the name of this one in some case: without this one, it could take
   // entries of this one's name.
   bool HasTwin(size_t position) const;
 
  private:
   std::map<std::string, std::vector<size_t>, std::less<>> Exact;
-  std::vector<std::string> Names;
-  struct SORTED {
-    size_t First;  // the first child of the sort key
+  std::vector<const std::string*> Names;  // the keys of Exact
+  struct CASEBLIND {
+    size_t First;  // the first child of the name in any case
     size_t Count;
   };
-  // Of the children that have this name's sort key; null when none has.
-  const SORTED* FindSorted(const std::string& name) const;
+  struct CASEBLINDORDER {
+    bool operator()(const char* a, const char* b) const { return lstrcmpiA(a, b) < 0; }
+  };
+  // Of the children whose names lstrcmpiA takes for this one; null when there are none.
+  const CASEBLIND* FindCaseBlind(const char* name) const;
 
-  // By sort key under SortLocale, for the first SortedCount children.
-  mutable std::map<std::string, SORTED> BySortKey;
-  mutable size_t SortedCount = 0;
-  mutable LCID SortLocale = 0;
+  // Under IndexLocale, of the first IndexedCount children.
+  mutable std::map<const char*, CASEBLIND, CASEBLINDORDER> ByCaseBlindName;
+  mutable size_t IndexedCount = 0;
+  mutable LCID IndexLocale = 0;
 };
 
 // The record of which child each entry of one element took. An entry goes to the first child of
@@ -68,17 +75,28 @@ class CCHILDNAMES {
 // reading all give entries to children through this one rule.
 class CCHILDPICKER {
  public:
-  explicit CCHILDPICKER(const CCHILDNAMES& names) : Names(names) {}
+  explicit CCHILDPICKER(const CCHILDNAMES& names) : Names(names), Before(names.GetCount()) {}
 
   template <class ISFREE>
   std::optional<size_t> Pick(std::string_view name, const ISFREE& isFree) {
+    // Children added since are taken.
+    if (Passed == Before) return std::nullopt;
     const std::vector<size_t>* const group = Names.FindGroup(name);
     if (!group) return std::nullopt;
-    for (size_t& next = Next[group]; next < group->size(); ++next) {
-      if (isFree((*group)[next])) return (*group)[next++];
+    for (size_t& next = Next[group]; next < group->size(); ++next, ++Passed) {
+      if (isFree((*group)[next])) {
+        ++Passed;
+        return (*group)[next++];
+      }
     }
     return std::nullopt;
   }
+
+  // For describing, where every child is free and `names`, which this picker reads, grows as the
+  // element needs: a name that `settled` has exactly goes to the children of exactly that name,
+  // any other to those of the first child whose name matches it in any case. Where the element
+  // needs one more child of those than `names` has, one of their name is added and given.
+  size_t PickOrAdd(CCHILDNAMES& names, const CCHILDNAMES& settled, std::string_view name);
 
   // Adds a child of this name to `names`, which this picker reads, as one that is taken.
   void AddTaken(CCHILDNAMES& names, std::string_view name) {
@@ -89,6 +107,8 @@ class CCHILDPICKER {
 
  private:
   const CCHILDNAMES& Names;
+  size_t Before;      // children of Names when the element began
+  size_t Passed = 0;  // of those, the ones that took an entry or were not free
   std::map<const std::vector<size_t>*, size_t> Next;  // in each group, the first one left
 };
 

@@ -36,6 +36,64 @@ std::optional<PROPERTYTYPE> GetElementType(CKEYREADER* reader) {
   return std::nullopt;
 }
 
+// The keys of one entry, as describing reads them before it gives them to children.
+struct ELEMENTKEYS;
+struct ENTRYKEYS {
+  std::string Name;
+  bool InList = false;
+  std::vector<ELEMENTKEYS> Elements;  // those whose keyword names a type
+};
+struct ELEMENTKEYS {
+  PROPERTYTYPE Type;
+  std::vector<ENTRYKEYS> Entries;  // of a composite
+};
+
+void ReadElementKeys(CKEYREADER* reader, ENTRYKEYS& entry, int composites);
+
+// Of the entries inside a composite element key.
+std::vector<ENTRYKEYS> ReadEntryKeys(CKEYREADER* reader, int composites) {
+  if (++composites > kMaxCompositeDepth) Raise(kErrorOutOfRange);
+  std::vector<ENTRYKEYS> entries;
+  reader->Rewind();
+  while (!reader->IsAtEnd()) {
+    ENTRYKEYS& entry = entries.emplace_back();
+    entry.Name = ReadNameEntry(reader);
+    SkipNameEntry(reader);
+    ReadElementKeys(reader, entry, composites);
+    SkipElements(reader);
+  }
+  return entries;
+}
+
+// Of the element key under the cursor.
+void ReadElementKey(CKEYREADER* reader, ENTRYKEYS& entry, int composites) {
+  const std::optional<PROPERTYTYPE> type = GetElementType(reader);
+  if (!type) return;
+  ELEMENTKEYS& element = entry.Elements.emplace_back();
+  element.Type = *type;
+  if (*type == PROPERTYTYPECOMPOSITE) {
+    InsideKey(reader, [&] { element.Entries = ReadEntryKeys(reader, composites); });
+  }
+}
+
+// Of one entry, whose name entry is behind the cursor, which stays on its element key or list.
+void ReadElementKeys(CKEYREADER* reader, ENTRYKEYS& entry, int composites) {
+  if (!IsAtKey(reader, CPROPERTYVALUE::KEYWORDLIST)) {
+    if (IsAtElements(reader)) ReadElementKey(reader, entry, composites);
+    return;
+  }
+  entry.InList = true;
+  InsideKey(reader, [&] {
+    for (; !reader->IsAtEnd(); reader->Next()) ReadElementKey(reader, entry, composites);
+  });
+}
+
+// An entry that describing gave to a value, and whether it lies in a list at any depth.
+struct GIVENENTRY {
+  const ENTRYKEYS* Entry;
+  bool InList;
+};
+
 // What the entries of one value, in every element that has them, tell of its description.
 struct SHAPE {
   explicit SHAPE(std::string name) : Name(std::move(name)) {}
@@ -43,61 +101,57 @@ struct SHAPE {
   std::string Name;
   std::optional<PROPERTYTYPE> Type;  // of the first element key that names one
   bool Variable = false;
-  // Of a composite, in the order in which they first appear. In each element, an entry goes to the
-  // child that reading a fresh value gives it, and to a new child of its name when none is left.
+  // Of a composite, in the order in which reading the finished description first fills them.
   std::vector<SHAPE> Children;
   CCHILDNAMES ChildNames;
 };
 
-// What lies around the entries that are being described.
-struct NESTING {
-  int Composites = 0;
-  bool InList = false;
-};
-
-SHAPE& TakeChild(SHAPE& composite, CCHILDPICKER& picker, const std::string& name) {
-  if (const auto position = picker.Pick(name, [](size_t) { return true; })) {
-    return composite.Children[*position];
+// Of the entries given to `shape`, in order. A composite's children are settled in two passes over
+// the entries of all its elements. The first decides which names the children have: in each
+// element an entry goes to the child that reading a fresh value gives it, and to a new child of
+// its name when none is left. The second gives the entries to children as reading the finished
+// description will, where those names are known from the start: so an entry that the first pass
+// gave to a case twin from an earlier element, before a child of its own name was made, goes to a
+// child of its own name, and no later entry is left without one.
+void Gather(SHAPE& shape, const std::vector<GIVENENTRY>& given) {
+  // The composite elements, and whether each lies in a list.
+  std::vector<std::pair<const ELEMENTKEYS*, bool>> elements;
+  for (const auto& [entry, inList] : given) {
+    const bool listed = inList || entry->InList;
+    for (const ELEMENTKEYS& element : entry->Elements) {
+      if (!shape.Type) shape.Type = element.Type;
+      shape.Variable = shape.Variable || listed;
+      if (element.Type == PROPERTYTYPECOMPOSITE && *shape.Type == PROPERTYTYPECOMPOSITE) {
+        elements.emplace_back(&element, listed);
+      }
+    }
   }
-  picker.AddTaken(composite.ChildNames, name);
-  return composite.Children.emplace_back(name);
-}
 
-void GatherElements(CKEYREADER* reader, SHAPE& shape, NESTING nesting);
-
-void GatherChildren(CKEYREADER* reader, SHAPE& composite, NESTING nesting) {
-  if (++nesting.Composites > kMaxCompositeDepth) Raise(kErrorOutOfRange);
-  CCHILDPICKER picker(composite.ChildNames);
-  reader->Rewind();
-  while (!reader->IsAtEnd()) {
-    const std::string name = ReadNameEntry(reader);
-    SkipNameEntry(reader);
-    GatherElements(reader, TakeChild(composite, picker, name), nesting);
-    SkipElements(reader);
+  CCHILDNAMES settled;
+  for (const auto& [element, listed] : elements) {
+    CCHILDPICKER picker(settled);
+    for (const ENTRYKEYS& entry : element->Entries) {
+      if (!picker.Pick(entry.Name, [](size_t) { return true; })) {
+        picker.AddTaken(settled, entry.Name);
+      }
+    }
   }
-}
 
-// Of the element key under the cursor.
-void GatherElement(CKEYREADER* reader, SHAPE& shape, NESTING nesting) {
-  const std::optional<PROPERTYTYPE> type = GetElementType(reader);
-  if (!type) return;
-  if (!shape.Type) shape.Type = type;
-  shape.Variable = shape.Variable || nesting.InList;
-  if (*type == PROPERTYTYPECOMPOSITE && *shape.Type == PROPERTYTYPECOMPOSITE) {
-    InsideKey(reader, [&] { GatherChildren(reader, shape, nesting); });
+  std::vector<std::vector<GIVENENTRY>> toChildren;
+  for (const auto& [element, listed] : elements) {
+    CCHILDPICKER picker(shape.ChildNames);
+    for (const ENTRYKEYS& entry : element->Entries) {
+      const size_t position = picker.PickOrAdd(shape.ChildNames, settled, entry.Name);
+      if (position == toChildren.size()) {
+        toChildren.emplace_back();
+        shape.Children.emplace_back(shape.ChildNames.GetName(position));
+      }
+      toChildren[position].push_back({&entry, listed});
+    }
   }
-}
-
-// Of one entry, whose name entry is behind the cursor.
-void GatherElements(CKEYREADER* reader, SHAPE& shape, NESTING nesting) {
-  if (!IsAtKey(reader, CPROPERTYVALUE::KEYWORDLIST)) {
-    if (IsAtElements(reader)) GatherElement(reader, shape, nesting);
-    return;
+  for (size_t position = 0; position < toChildren.size(); ++position) {
+    Gather(shape.Children[position], toChildren[position]);
   }
-  nesting.InList = true;
-  InsideKey(reader, [&] {
-    for (; !reader->IsAtEnd(); reader->Next()) GatherElement(reader, shape, nesting);
-  });
 }
 
 // Counts what loading the keys into a fresh value of a description makes, as value_keys.h says,
@@ -288,9 +342,12 @@ CSHAREPTR<CPROPERTYVALUE>& CreateValueFromKeys(CSHAREPTR<CPROPERTYVALUE>& value,
 CSHAREPTR<CPROPERTY> CreatePropertyFromKeys(CKEYREADER* reader, WORD id) {
   return RaisingOutOfMemory([&] {
     CPROPERTYVALUE::LoadKeywords();
-    SHAPE shape(ReadNameEntry(reader));
+    ENTRYKEYS entry;
+    entry.Name = ReadNameEntry(reader);
     SkipNameEntry(reader);
-    GatherElements(reader, shape, {});
+    ReadElementKeys(reader, entry, 0);
+    SHAPE shape(entry.Name);
+    Gather(shape, {{&entry, false}});
     CSHAREPTR<CPROPERTY> property = Describe(shape, id);
     if (property) CCHILDNAMESSCOPE::Run([&] { CLOADCOUNT(reader).CountValue(*property); });
     return property;

@@ -56,22 +56,29 @@ QzCore::CSHAREPTR<CPROPERTYVALUE>& CreateValueFromKeys(QzCore::CSHAREPTR<CPROPER
 // element key or list. Integers become longs and children get the ids 0, 1, 2... A list is
 // variable, and so is everything inside a list of composites. A composite has the children that
 // reading needs for the entries of any one of its elements, gathered from every element of every
-// list around it, in the order in which they first appear: in each element, an entry goes to the
-// child that reading a fresh value gives it (see CPROPERTYVALUECOMPOSITE::ReadElement), and to a
-// new child of its name when every child of the name has taken one. Each takes the type of the
-// first of its element keys that names one. A child without any is left out, unless a sibling has
-// its name in some case and so would take its entries: it is then a variable long, so that it
-// takes them itself, and a lone name entry leaves it with no element.
+// list around it, so that reading gives every entry a child. Their names come first: in each
+// element in turn, an entry goes to the child that reading a fresh value gives it (see
+// CPROPERTYVALUECOMPOSITE::ReadElement), and to a new child of its name when every child of the
+// name has taken one. Then, with those names known, each element's entries are given to children
+// as reading will give them: an entry to the children of exactly its name where there are any,
+// else to those of the first child whose name matches it in any case; where an element has more
+// such entries than there are children, a child of their name is added. Children come in the order
+// in which this gives them their first entry. So keys of {Qty} and {qty; qty}, two elements of a
+// list, make the children Qty, qty, qty. Each takes the type of the first of its element keys that
+// names one. A child without any is left out, unless a sibling has its name in some case and so
+// would take its entries: it is then a variable long, so that it takes them itself, and a lone name
+// entry leaves it with no element.
 //
-// Raises kErrorOutOfRange for composites nested beyond kMaxCompositeDepth, for a composite of more
-// than 65,536 children, which 16-bit ids cannot tell apart, and, before it makes
-// any value, for keys whose loading into a value of the description would make more than
-// kMaxDescribedElements elements, counted this way. A fresh element of a description counts 1, and
-// that of a composite also a fresh element of each child. The value counts a fresh element for
-// each of its element keys (at least one). A child that reading gives a count other than the one it
-// has counts a fresh element for each key, since loading makes it again with that many. The count
-// walks the keys as reading does, giving each entry to the same child. So a list of 250,000
-// integers passes, and so do 22,727 records of 10 named integers, which count 11 each.
+// Raises kErrorOutOfRange for composite keys nested beyond kMaxCompositeDepth (also in elements
+// that describing passes over, such as a composite key in a list of integers), for a composite of
+// more than 65,536 children, which 16-bit ids cannot tell apart, and, before it makes any value,
+// for keys whose loading into a value of the description would make more than kMaxDescribedElements
+// elements, counted this way. A fresh element of a description counts 1, and that of a composite
+// also a fresh element of each child. The value counts a fresh element for each of its element keys
+// (at least one). A child that reading gives a count other than the one it has counts a fresh
+// element for each key, since loading makes it again with that many. The count walks the keys as
+// reading does, giving each entry to the same child. So a list of 250,000 integers passes, and so
+// do 22,727 records of 10 named integers, which count 11 each.
 QzCore::CSHAREPTR<CPROPERTY> CreatePropertyFromKeys(QzCore::CKEYREADER* reader, WORD id);
 // A value of that description, loaded from them; or null.
 QzCore::CSHAREPTR<CPROPERTYVALUE> CreateValueFromEntries(QzCore::CKEYREADER* reader);

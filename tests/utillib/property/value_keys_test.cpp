@@ -1,7 +1,9 @@
 #include "utillib/property/value_keys.h"
 
+#include <cctype>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 
@@ -252,13 +254,41 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "a plain value is described and read from its k
 
 TEST_CASE_FIXTURE(CWITHKEYWORDS, "names match in any case as the thread's locale compares them") {
   const LCID original = GetThreadLocale();
-  // The user's locale is French.
+  // The user's locale is French; the others have code pages of their own.
   constexpr LCID kDanish = 0x0406;
   SetThreadLocale(kDanish);
-  const FIELD field = Record("R", 1, {Number("\xC6"), Number("ae")});
-  CHECK(Describe(field)->AsComposite()->FindChild("AE")->GetName() == std::string("ae"));
-  CMEMORYKEYSTORE store("composite{name=AE integer=5}");
-  CHECK(LoadValue(NewValue(field), store.Reader())->GetText() == "{0;5}");
+  const FIELD twins = Record("R", 1, {Number("\xC6"), Number("ae")});
+  CHECK(Describe(twins)->AsComposite()->FindChild("AE")->GetName() == std::string("ae"));
+  CMEMORYKEYSTORE twinKeys("composite{name=AE integer=5}");
+  CHECK(LoadValue(NewValue(twins), twinKeys.Reader())->GetText() == "{0;5}");
+  // Where the code page of the thread's locale differs from the system's, lstrcmpiA may match
+  // names that their sort keys tell apart.
+  const struct {
+    LCID locale;
+    const char* child;
+    const char* entry;
+  } cases[] = {
+      {0x0411, "\xC5", "\xE5"}, {0x0411, "ae", "\xC6"}, {0x0419, "ae", "\xC6"},
+      {0x0405, "oe", "\x9C"},   {0x040E, "AE", "\xE6"}, {0x0415, "\xC6", "ae"},
+      {0x041F, "th", "\xFE"},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.locale);
+    CAPTURE(std::string(c.entry));
+    SetThreadLocale(c.locale);
+    const FIELD field = Record("R", 1, {Number(c.child)});
+    REQUIRE(Describe(field)->AsComposite()->FindChild(c.entry));
+    CMEMORYKEYSTORE store("value{composite{name=" + std::string(c.entry) + " integer=5}}");
+    CHECK(LoadValue(NewValue(field), store.Reader())->GetText() == "{5}");
+  }
+  // A child without elements is kept for a sibling that would take its entries.
+  for (const LCID locale : {kDanish, LCID{0x0411}}) {
+    SetThreadLocale(locale);
+    CMEMORYKEYSTORE store("value{composite{name=\xC6 integer=1 name=\xE6}}");
+    CSHAREPTR<CPROPERTYVALUE> value;
+    CreateValueFromKeys(&store, value);
+    CHECK(value->GetText() == (lstrcmpiA("\xC6", "\xE6") == 0 ? "{1;[]}" : "{1}"));
+  }
   SetThreadLocale(original);
 }
 
@@ -498,6 +528,129 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "children whose names differ in case keep their
     CHECK(rebuilt->GetText() == c.text);
     CHECK(rebuilt->GetProperty()->GetChild(1)->GetName() == c.secondName);
   }
+}
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "an entry goes to its own name's child in every element") {
+  const std::string rows =
+      "composite{name=Qty integer=1} composite{name=qty integer=2 name=qty integer=3}";
+  const struct {
+    std::string entries;
+    const char* text;
+  } cases[] = {
+      {"list{" + rows + "}", "[{1;0;0},{0;2;3}]"},
+      {"list{composite{name=AE integer=1} composite{name=ae integer=2 name=ae integer=3}}",
+       "[{1;0;0},{0;2;3}]"},
+      {"composite{name=Rows list{" + rows + "}}", "{[{1;0;0},{0;2;3}]}"},
+      {"list{" + rows + " composite{name=qty integer=4}}", "[{1;0;0},{0;2;3},{0;4;0}]"},
+      // A name that no child has exactly still goes to the first that has it in another case.
+      {"list{composite{name=Qty integer=1} composite{name=QTY integer=2 name=qty integer=3}}",
+       "[{1;0},{2;3}]"},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.entries);
+    CMEMORYKEYSTORE store("value{" + c.entries + "}");
+    CSHAREPTR<CPROPERTYVALUE> value;
+    CreateValueFromKeys(&store, value);
+    REQUIRE_FALSE(value.IsNull());
+    CHECK(value->GetText() == c.text);
+    CMEMORYKEYSTORE entries(c.entries);
+    CHECK(CreateValueFromEntries(&entries)->GetText() == c.text);
+  }
+}
+
+namespace {
+
+// Hand-written keys of composites whose children have case twins, in lists and alone, with every
+// number written once, from 1 up.
+class CTWINNEDKEYS {
+ public:
+  explicit CTWINNEDKEYS(unsigned seed) : Random(seed) {}
+
+  std::string Next() {
+    Numbers = 0;
+    return "value{" + Composite(0) + "}";
+  }
+  long GetNumbers() const { return Numbers; }
+
+ private:
+  std::string Composite(int depth) {
+    std::string keys = "composite{";
+    for (int entry = Below(5); entry >= 0; --entry) {
+      if (depth < 2 && Below(3) == 0) {
+        keys += "name=" + Pick({"Row", "row", "ROW"});
+        if (Below(3) == 0) {
+          keys += ' ' + Composite(depth + 1) + ' ';
+        } else {
+          keys += " list{";
+          for (int element = Below(3); element >= 0; --element) keys += Composite(depth + 1) + ' ';
+          keys += "} ";
+        }
+      } else {
+        const std::string name = Pick({"Qty", "qty", "QTY", "q", ""});
+        if (!name.empty()) keys += "name=" + name + ' ';
+        if (Below(4) == 0) {
+          const long first = ++Numbers;
+          const long second = ++Numbers;
+          keys +=
+              "list{integer=" + std::to_string(first) + " integer=" + std::to_string(second) + "} ";
+        } else {
+          keys += "integer=" + std::to_string(++Numbers) + ' ';
+        }
+      }
+    }
+    return keys + '}';
+  }
+
+  int Below(int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(Random); }
+  std::string Pick(std::initializer_list<const char*> names) {
+    return names.begin()[Below(static_cast<int>(names.size()))];
+  }
+
+  std::mt19937 Random;
+  long Numbers = 0;
+};
+
+// How often each number other than 0 appears in the text.
+std::map<long, int> CountNumbers(const std::string& text) {
+  std::map<long, int> counts;
+  for (size_t at = 0; at < text.size();) {
+    if (!std::isdigit(static_cast<unsigned char>(text[at]))) {
+      ++at;
+      continue;
+    }
+    size_t end = at;
+    const long number = std::stol(text.substr(at), &end);
+    if (number != 0) ++counts[number];
+    at += end;
+  }
+  return counts;
+}
+
+}  // namespace
+
+TEST_CASE_FIXTURE(CWITHKEYWORDS, "every number of random keys with case twins is read once") {
+  const LCID original = GetThreadLocale();
+  CTWINNEDKEYS random(20261230);
+  for (int round = 0; round < 1500; ++round) {
+    SetThreadLocale(round % 3 == 0 ? original : round % 3 == 1 ? LCID{0x0406} : LCID{0x0411});
+    const std::string keys = random.Next();
+    CAPTURE(keys);
+    std::map<long, int> expected;
+    for (long number = 1; number <= random.GetNumbers(); ++number) expected[number] = 1;
+
+    CMEMORYKEYSTORE store(keys);
+    CSHAREPTR<CPROPERTYVALUE> value;
+    CreateValueFromKeys(&store, value);
+    REQUIRE_FALSE(value.IsNull());
+    CHECK(CountNumbers(value->GetText()) == expected);
+
+    CMEMORYKEYSTORE saved(Saved(value));
+    CSHAREPTR<CPROPERTYVALUE> again;
+    CreateValueFromKeys(&saved, again);
+    REQUIRE_FALSE(again.IsNull());
+    CHECK(CountNumbers(again->GetText()) == expected);
+  }
+  SetThreadLocale(original);
 }
 
 // Faults at its first number, as a key store of the host's may.
