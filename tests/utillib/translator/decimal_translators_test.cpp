@@ -604,29 +604,39 @@ TEST_CASE("any character the user chooses as a separator is shown and read as th
     whole.SetDecimals(0);
     CHECK(whole.Format(CVALUE(-1234.0)) == c.whole);
 
-    // Every field opens a value as itself, or as a form that it refuses.
+    // Every field opens a value as itself, or as a form that it refuses, in every display mode.
     CVALUETRANSLATORDOUBLE sixDecimals;
     sixDecimals.SetDecimals(6);
-    const CVALUETRANSLATORDOUBLE fourDecimals;
-    const CVALUETRANSLATORAMOUNT amount;
-    const CVALUETRANSLATORFMTSTDDOUBLE standard[] = {
-        CVALUETRANSLATORFMTSTDDOUBLE(kFormatDecimal), CVALUETRANSLATORFMTSTDDOUBLE(kFormatAmount),
-        CVALUETRANSLATORFMTSTDDOUBLE(kFormatQuantity),
-        CVALUETRANSLATORFMTSTDDOUBLE(kFormatFirstCurrency)};
-    const CVALUETRANSLATORDECIMAL* const translators[] = {
+    CVALUETRANSLATORDOUBLE fourDecimals;
+    CVALUETRANSLATORAMOUNT amount;
+    CVALUETRANSLATORFMTSTDDOUBLE standard[] = {CVALUETRANSLATORFMTSTDDOUBLE(kFormatDecimal),
+                                               CVALUETRANSLATORFMTSTDDOUBLE(kFormatAmount),
+                                               CVALUETRANSLATORFMTSTDDOUBLE(kFormatQuantity),
+                                               CVALUETRANSLATORFMTSTDDOUBLE(kFormatFirstCurrency)};
+    CVALUETRANSLATORDECIMAL* const translators[] = {
         &plain,       &whole,       &sixDecimals, &fourDecimals, &amount,
         &standard[0], &standard[1], &standard[2], &standard[3],
     };
     for (size_t i = 0; i < std::size(translators); ++i) {
-      for (const double number : {-5.0, 1.5, 12.5, -12.5, 12345.678, 0.25, 1234567.0}) {
-        CAPTURE(i);
-        CAPTURE(number);
-        const CVALUETRANSLATORDECIMAL& translator = *translators[i];
-        const std::string edit = translator.FormatEdit(CVALUE(number));
-        if (number == std::round(number)) CHECK(translator.IsComplete(edit));
-        if (translator.IsComplete(edit)) {
-          CHECK(translator.Parse(edit).GetDouble() ==
-                RoundDecimals(number, translator.GetDecimals()));
+      CVALUETRANSLATORDECIMAL& translator = *translators[i];
+      for (const DWORD mode :
+           {kDisplayAlways, kDisplayUnlessNull, kDisplayUnlessZero, kDisplayNever}) {
+        translator.SetDisplayMode(mode);
+        for (const double number : {-5.0, 1.5, 12.5, -12.5, 12345.678, 0.25, 1234567.0}) {
+          CAPTURE(i);
+          CAPTURE(mode);
+          CAPTURE(number);
+          const std::string edit = translator.FormatEdit(CVALUE(number));
+          if (number == std::round(number)) CHECK(translator.IsComplete(edit));
+          if (!translator.IsComplete(edit)) continue;
+          // Zero, once rounded, is the null value of that mode.
+          const double rounded = RoundDecimals(number, translator.GetDecimals());
+          const CVALUE read = translator.Parse(edit);
+          if (mode == kDisplayUnlessZero && rounded == 0) {
+            CHECK(read.IsNull());
+          } else {
+            CHECK((!read.IsNull() && read.GetDouble() == rounded));
+          }
         }
       }
     }
