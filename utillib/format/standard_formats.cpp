@@ -105,7 +105,7 @@ std::string MaskDecimalPoint(char point) {
 
 std::string BuildNumberMask(char thousandsSeparator, char decimalPoint, size_t decimals,
                             char place) {
-  const std::string integer = BuildIntegerPlaces(thousandsSeparator, decimalPoint);
+  std::string integer = BuildIntegerPlaces(thousandsSeparator, decimalPoint);
   if (decimals > 0 && decimalPoint != '\0') {
     return integer + MaskDecimalPoint(decimalPoint) + std::string(decimals, place);
   }
