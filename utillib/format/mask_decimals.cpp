@@ -30,11 +30,14 @@ size_t CountDecimals(std::string_view mask, const NUMBERLAYOUT& layout) {
   size_t count = 0;
   bool afterPoint = false;
   for (size_t i = layout.FirstPlaceIndex; i <= layout.LastPlaceIndex; ++i) {
-    if (IsDigitPlace(mask[i])) {
-      ++count;
-    } else if (IsPointOrComma(mask[i])) {
+    // A character made plain is the point only where the number is written with it.
+    const bool plain = mask[i] == kMaskEscape;
+    if (plain) ++i;
+    if (plain ? i == layout.PointIndex : IsPointOrComma(mask[i])) {
       count = 0;
       afterPoint = true;
+    } else if (!plain && IsDigitPlace(mask[i])) {
+      ++count;
     } else if (afterPoint) {
       break;
     }

@@ -7,7 +7,8 @@
 
 namespace QzWUtil {
 
-// The digit places that follow the decimal "." or ","; 0 when the mask has no such point.
+// The digit places that follow the decimal "." or ","; 0 when the mask has no such point. A point
+// made plain by "\" counts too when the number is written with it, as the ";" of 0\;00: 2.
 WORD GetMaskDecimals(const char* mask);
 
 // The index of the decimal point, -1 when there is none. The lone blank of # ##0 counts as one

@@ -13,9 +13,10 @@
 //
 // The separators are those of the mask, not of the locale. Of two different ones, the first
 // separates the groups and the second is the decimal point. One that is alone is the decimal point
-// (so #,##0 has three decimals), unless it is a blank or is repeated. Numbers are rounded as printf
-// does. NaN and infinity give the empty text. Any other number is written whole, whatever its size
-// and the decimals asked for, and then cut as any result: the largest double takes 309 digits.
+// (so #,##0 has three decimals), unless it is a blank or is repeated; a blank made plain by "\" is
+// a point like any other character (0\ 00). Numbers are rounded as printf does. NaN and infinity
+// give the empty text. Any other number is written whole, whatever its size and the decimals asked
+// for, and then cut as any result: the largest double takes 309 digits.
 //
 // Texts, with the first section only.
 //

@@ -38,6 +38,13 @@ MASKSECTIONS SplitMask(std::string_view mask) noexcept {
   return {TakeSection(mask), TakeSection(mask), TakeSection(mask)};
 }
 
+std::string MaskLiteral(char character, std::string_view signs) {
+  if (character == '\0') return {};
+  const bool sign =
+      character == ';' || character == kMaskEscape || signs.find(character) != signs.npos;
+  return sign ? std::string{kMaskEscape, character} : std::string(1, character);
+}
+
 size_t FindUnescaped(std::string_view mask, char character) noexcept {
   for (size_t i = 0; i < mask.size(); ++i) {
     if (mask[i] == character) return i;

@@ -2,6 +2,7 @@
 // plain. A null mask is the empty mask.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace QzWUtil {
@@ -11,6 +12,15 @@ namespace QzWUtil {
 inline constexpr size_t kMaxMaskLength = 31;
 
 inline constexpr char kMaskEscape = '\\';
+
+// What a character means in each kind of mask, beside ";" and "\".
+inline constexpr std::string_view kNumberMaskSigns = "#0/";
+inline constexpr std::string_view kDateMaskSigns = "ajm";
+inline constexpr std::string_view kTimeMaskSigns = "hms";
+
+// The character as a mask of that kind reads it, as itself: with a "\" before it when it has a
+// meaning there. A 0 for none gives the empty text.
+std::string MaskLiteral(char character, std::string_view signs);
 
 // Each copies one section, with its escapes, into a mask buffer and returns its first character:
 // 0 when the section is empty or missing. They need no memory.

@@ -17,6 +17,7 @@ struct SEPARATOR {
   char Character = '\0';
   size_t PlacesBefore = 0;
   size_t Index = kNowhere;
+  bool Escaped = false;
 };
 
 // What a separator is for shows only from those that follow it: the first counts as the decimal
@@ -74,10 +75,11 @@ void ReadCharacters(std::string_view section, NUMBERLAYOUT& layout, PLACES& plac
       places.Add(section[i]);
       continue;
     }
-    if (section[i] == kMaskEscape && ++i == section.size()) break;
+    const bool escaped = section[i] == kMaskEscape;
+    if (escaped && ++i == section.size()) break;
 
     const char c = section[i];
-    const SEPARATOR separator = {c, places.Count, i};
+    const SEPARATOR separator = {c, places.Count, i, escaped};
     if (places.Count == 0) {
       layout.Prefix += c;
     } else if (i < layout.LastPlaceIndex) {
@@ -95,7 +97,8 @@ void ReadCharacters(std::string_view section, NUMBERLAYOUT& layout, PLACES& plac
 void DeriveCounts(const PLACES& places, SEPARATORS separators, NUMBERLAYOUT& layout) {
   auto& [group, point] = separators;
   layout.PointIndex = point.Index;
-  if (!group && IsMaskBlank(point.Character)) {
+  // A plain blank is a character like any other: "0\ 00" has two decimals.
+  if (!group && IsMaskBlank(point.Character) && !point.Escaped) {
     group = std::exchange(point, {});
   }
 

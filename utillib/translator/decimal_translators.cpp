@@ -12,7 +12,6 @@
 #include "utillib/format/locale_settings.h"
 #include "utillib/format/mask_decimals.h"
 #include "utillib/format/mask_format.h"
-#include "utillib/format/number_layout.h"
 #include "utillib/format/standard_formats.h"
 #include "utillib/translator/bad_run.h"
 
@@ -68,8 +67,13 @@ bool IsFormatOfDoubles(WORD formatId) {
 
 int CVALUETRANSLATORDECIMAL::CountDecimalPlaces() const { return std::max<int>(GetDecimals(), 0); }
 
+char CVALUETRANSLATORDECIMAL::GetTypedPoint() {
+  const char point = GetDecimalSeparator();
+  return IsDigit(point) || IsSign(point) ? '\0' : point;
+}
+
 bool CVALUETRANSLATORDECIMAL::IsValidChar(char& character) const {
-  if (IsDecimalPoint(character)) character = GetDecimalSeparator();
+  if (IsDecimalPoint(character)) character = GetTypedPoint();
   return IsDigit(character) || IsDecimalPoint(character) || (Signed && IsSign(character));
 }
 
@@ -115,7 +119,7 @@ bool CVALUETRANSLATORDECIMAL::IsHeld(std::string_view text) const {
 double CVALUETRANSLATORDECIMAL::ReadNumber(std::string_view text) {
   std::string invariant(text);
   const auto point = std::ranges::find_if(
-      invariant, [](char c) { return IsDecimalPoint(c) || c == GetDecimalSeparator(); });
+      invariant, [](char c) { return IsDecimalPoint(c) || c == GetTypedPoint(); });
   if (point != invariant.end()) *point = '.';
   return ParseDoubleInvariant(invariant);
 }
@@ -154,7 +158,7 @@ std::string CVALUETRANSLATORDECIMAL::FormatEdit(const CVALUE& value) const {
   if (std::isnan(number)) return "nan";
   if (std::isinf(number)) return number < 0 ? "-inf" : "inf";
   // Without a decimal point the mask has no decimals, and would round the fraction away.
-  if (GetDecimalSeparator() == '\0' && number != std::round(number)) {
+  if (GetTypedPoint() == '\0' && number != std::round(number)) {
     return std::string(kUnwrittenEdit);
   }
   // The mask writes a number within 1e-5 of zero as 0, which is another number.
@@ -178,7 +182,7 @@ std::string CVALUETRANSLATORDECIMAL::WriteNearZero(double number) const {
   // Cut to the 31 characters of an edit form it would spell 0.
   if (digits.size() >= kShortFormatSize) return std::string(kUnwrittenEdit);
   std::string edit(digits);
-  edit[edit.find_first_not_of("-0")] = GetDecimalSeparator();
+  edit[edit.find_first_not_of("-0")] = GetTypedPoint();
   return edit;
 }
 
@@ -187,12 +191,13 @@ double CVALUETRANSLATORDECIMAL::Round(double number) const {
   return std::fabs(number) > kMaxRounded ? number : RoundDecimals(number, GetDecimals());
 }
 
-std::string CVALUETRANSLATORDECIMAL::BuildFractionMask(char place) const {
-  const char point = GetDecimalSeparator();
-  return point ? point + std::string(CountDecimalPlaces(), place) : std::string();
+std::string CVALUETRANSLATORDECIMAL::BuildEditMask() const {
+  const char point = GetTypedPoint();
+  const int decimals = CountDecimalPlaces();
+  // No other point can end a mask: it would be written after the number.
+  if (point == '\0' || (decimals == 0 && !IsDecimalPoint(point))) return "0";
+  return '0' + MaskDecimalPoint(point) + std::string(decimals, '#');
 }
-
-std::string CVALUETRANSLATORDECIMAL::BuildEditMask() const { return '0' + BuildFractionMask('#'); }
 
 std::string CVALUETRANSLATORDECIMAL::FormatWithMask(const std::string& mask, double number) {
   return ApplyMask(mask, &number, kFormatDecimal);
@@ -218,12 +223,8 @@ CVALUETRANSLATORDOUBLE::CVALUETRANSLATORDOUBLE() : ThousandsSeparator(GetThousan
 
 std::string CVALUETRANSLATORDOUBLE::BuildDisplayMask() const {
   // The locale's decimal point may have become the separator since the translator was made.
-  std::string mask = BuildIntegerPlaces(ThousandsSeparator, GetDecimalSeparator());
-  // A separator that stands alone in a mask is its decimal point, unless it is a blank. So the mask
-  // may need a point even without decimals, which the text then does not show.
-  const bool needsPoint = mask.size() > 1 && !IsMaskBlank(ThousandsSeparator);
-  if (GetDecimals() > 0 || needsPoint) mask += BuildFractionMask(Style ? '0' : '#');
-  return mask;
+  return BuildNumberMask(ThousandsSeparator, GetDecimalSeparator(),
+                         static_cast<size_t>(CountDecimalPlaces()), Style ? '0' : '#');
 }
 
 std::string CVALUETRANSLATORDOUBLE::Format(const CVALUE& value) const {

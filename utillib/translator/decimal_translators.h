@@ -1,7 +1,11 @@
 // Translators for a number, which travels as a double. It is typed as an optional sign, digits and
 // one decimal point; '.' and ',' both turn into the locale's. Until BuildLocaleFormats has run
 // there is none, and numbers are typed and edited without decimals; one that has a fraction then
-// has the edit form "?", which is refused, so that opening its field does not round it away.
+// has the edit form "?", which is refused, so that opening its field does not round it away. So it
+// is with a point that is a digit or a sign, which is only shown: in a text, "5" and "-" stand for
+// themselves. A point other than "." and "," is written into the masks as itself (see
+// BuildNumberMask), and cannot be typed, so that a number with a fraction opens as a form that is
+// refused: 1;5 with the point ";".
 //
 // A number keeps its value through the field. What the field accepts is read as the number that it
 // spells, and a display or an edit form never spells another number than the value, except the
@@ -28,8 +32,11 @@ enum DISPLAYMODE : DWORD {
   kDisplayAlways = 0,
   // The null value.
   kDisplayUnlessNull = 1,
-  // The null value and zero, which Parse reads as the null value: a stored zero opens as the empty
-  // text and comes back as the null value.
+  // The null value and zero, which Parse reads as the null value. A stored zero, and a number
+  // within 1e-5 of it that is 0 to the decimals, open as the empty text; a greater number that is 0
+  // to them opens as "0". Both come back as the null value. A number within 1e-5 of zero that is
+  // not 0 to the decimals opens with them, and is refused (see FormatEdit): with six decimals,
+  // -0.000003 opens as "-0,000003".
   kDisplayUnlessZero = 2,
   // Nothing is displayed. The edit form and Parse are those of kDisplayUnlessNull, so that a zero
   // stays one.
@@ -79,7 +86,8 @@ class CVALUETRANSLATORDECIMAL : public CVALUETRANSLATOR {
   static bool IsDecimalPoint(char c) { return c == '.' || c == ','; }
   static bool IsSign(char c) { return c == '+' || c == '-'; }
   // "0", the locale's decimal point, and a '#' for each decimal; the point even without decimals:
-  // "0,".
+  // "0,", unless it is neither "." nor ",": "0". The point is written as the mask reads it
+  // ("0\;##"), and is missing when it cannot be typed.
   std::string BuildEditMask() const;
 
  protected:
@@ -91,15 +99,14 @@ class CVALUETRANSLATORDECIMAL : public CVALUETRANSLATOR {
   bool IsDisplayed(const QzCore::CVALUE& value) const;
   // To the decimals, up to kMaxRounded; a greater number stays as it is.
   double Round(double number) const;
-  // The locale's decimal point, and `place` for each decimal.
-  std::string BuildFractionMask(char place) const;
+  // The decimals, or none when they are negative.
+  int CountDecimalPlaces() const;
 
   // GetDecimals and Format for a class that is shown with the standard mask of a format.
   short GetDecimalsOrStandard(WORD formatId) const;
   std::string FormatRounded(const QzCore::CVALUE& value, WORD formatId) const;
 
  private:
-  int CountDecimalPlaces() const;
   // Whether Parse reads the text as the number that it spells, and FormatEdit writes that back. The
   // text is one that the rules of typing accept.
   bool IsHeld(std::string_view text) const;
@@ -108,6 +115,9 @@ class CVALUETRANSLATORDECIMAL : public CVALUETRANSLATOR {
   std::string WriteNearZero(double number) const;
   // What Parse reads before it rounds.
   static double ReadNumber(std::string_view text);
+  // The locale's decimal point, or 0 when it is a digit or a sign, which a text could not tell from
+  // one.
+  static char GetTypedPoint();
 
   bool Signed = true;
   short Decimals = 4;
@@ -122,7 +132,8 @@ class CVALUETRANSLATORDOUBLE : public CVALUETRANSLATORDECIMAL {
   // 0, as at first, drops trailing zeros; any other style shows every decimal.
   virtual void SetStyle(DWORD style) { Style = style; }
   // 0 for no groups; at first the locale's. One that is the locale's decimal point when a number is
-  // shown groups nothing, since the mask would read it as the point: 1234.5 is then "1234,5".
+  // shown groups nothing, since the mask would read it as the point: 1234.5 is then "1234,5". A
+  // digit groups nothing either.
   virtual void SetThousandsSeparator(char separator) { ThousandsSeparator = separator; }
 
   std::string Format(const QzCore::CVALUE& value) const override;

@@ -1,13 +1,18 @@
 #include "utillib/format/standard_formats.h"
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "corelib/time/date.h"
+#include "corelib/time/date_format.h"
 #include "corelib/time/time_of_day.h"
+#include "corelib/time/time_span.h"
 #include "tests/support/child_process.h"
 #include "tests/support/locale_formats.h"
 #include "tests/support/testing.h"
 #include "tests/utillib/format/masked.h"
+#include "utillib/format/mask_decimals.h"
 #include "utillib/format/mask_sections.h"
 
 using namespace QzCore;
@@ -156,4 +161,70 @@ TEST_CASE("days and months are named from 0") {
   CHECK(std::string(GetMonthName(11, name)) == "décembre");
   CHECK(std::string(GetDayName(7, name)) == "");
   CHECK(std::string(GetMonthName(-1, name)) == "");
+}
+
+namespace {
+
+// Items of the user's locale, as set in the control panel, for a scope.
+class CUSERITEMS {
+ public:
+  CUSERITEMS(std::initializer_list<std::pair<LCTYPE, std::string>> items) {
+    for (const auto& [item, text] : items) {
+      Saved.emplace_back(item, ReadLocaleText(LOCALE_USER_DEFAULT, item));
+      SetLocaleInfoA(LOCALE_USER_DEFAULT, item, text.c_str());
+    }
+  }
+  CUSERITEMS(const CUSERITEMS&) = delete;
+  CUSERITEMS& operator=(const CUSERITEMS&) = delete;
+  ~CUSERITEMS() {
+    for (const auto& [item, text] : Saved) SetLocaleInfoA(LOCALE_USER_DEFAULT, item, text.c_str());
+  }
+
+ private:
+  std::vector<std::pair<LCTYPE, std::string>> Saved;
+};
+
+}  // namespace
+
+TEST_CASE("a separator or a designator that masks read otherwise goes into them as itself") {
+  // Wine does not give back the date and time separators that it was given, so they are not set
+  // here; BuildLocaleFormats makes its masks with these functions.
+  for (const char separator : {'a', 'j', 'm', 'h', 's', ';', '\\', '/', '#', '0'}) {
+    const std::string s(1, separator);
+    CAPTURE(s);
+    const CDATE date(5, 3, 2024);
+    CHECK(Masked(BuildOrderedDateMask(DATEORDERDMY, separator, true), date, kFormatLongDate) ==
+          "05" + s + "03" + s + "2024");
+    CHECK(Masked(BuildOrderedDateMask(DATEORDERYMD, separator, false), date, kFormatLongDate) ==
+          "24" + s + "03" + s + "05");
+    const std::string clock = BuildClockMask(separator);
+    CHECK(Masked(clock, CTIME(13, 5, 9), kFormatTime) == "13" + s + "05" + s + "09");
+    CHECK(Masked(clock, CTIMESPAN(short{1}, short{2}, short{3}), kFormatTimeSpan) ==
+          "01" + s + "02" + s + "03");
+  }
+
+  const CLOCALEFORMATS formats(kFrance);
+
+  const CUSERITEMS clock({{LOCALE_ITIME, "0"}, {LOCALE_S1159, "a;m"}, {LOCALE_S2359, "p\\/"}});
+  BuildLocaleFormats();
+  CHECK(Masked("", CTIME(1, 5, 9), kFormatTime) == "01:05:09a;m");
+  CHECK(Masked("", CTIME(13, 5, 9), kFormatTime) == "01:05:09p\\/");
+
+  // Without decimals, only "." and "," can end the places, and a lone group separator would be
+  // taken for the point.
+  for (const auto& [thousands, shown] : {std::pair{" ", "-1 234"},
+                                         {".", "-1.234"},
+                                         {"'", "-1'234"},
+                                         {"/", "-1/234"},
+                                         {";", "-1234"},
+                                         {"", "-1234"}}) {
+    CAPTURE(thousands);
+    const CUSERITEMS user(
+        {{LOCALE_SDECIMAL, ";"}, {LOCALE_STHOUSAND, thousands}, {LOCALE_ICURRDIGITS, "0"}});
+    BuildLocaleFormats();
+    CHECK(Masked("", -1234.4, kFormatAmount) == shown);
+    CHECK(GetMaskDecimals(StandardMask(kFormatAmount).c_str()) == 0);
+    CHECK(Masked("", -1234.4, kFormatQuantity) == std::string(shown) + ";40");
+    CHECK(GetMaskDecimals(StandardMask(kFormatQuantity).c_str()) == 2);
+  }
 }

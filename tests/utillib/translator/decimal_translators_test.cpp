@@ -552,3 +552,93 @@ TEST_CASE("an edit form that memory ran out for is never complete") {
     }
   }
 }
+
+TEST_CASE("any character the user chooses as a separator is shown and read as that separator") {
+  const CLOCALEFORMATS formats(kFrance);
+  // The display of -1234.5 and 1234567.25 with two decimals, of -1234 without decimals, of -12.5 as
+  // a quantity, and the edit form of -1234.5 with four. A digit cannot be told from the digits:
+  // such a point is not typed, and a digit groups nothing.
+  const struct {
+    std::string point;
+    std::string thousands;
+    const char* negative;
+    const char* large;
+    const char* whole;
+    const char* quantity;
+    const char* edit;
+  } cases[] = {
+      {";", " ", "-1 234;5", "1 234 567;25", "-1 234", "-12;50", "-1234;5"},
+      {"#", " ", "-1 234#5", "1 234 567#25", "-1 234", "-12#50", "-1234#5"},
+      {"#;", " ", "-1 234#5", "1 234 567#25", "-1 234", "-12#50", "-1234#5"},
+      {"0", " ", "-1 23405", "1 234 567025", "-1 234", "-12050", "?"},
+      {"5", " ", "-1 23455", "1 234 567525", "-1 234", "-12550", "?"},
+      {" ", "'", "-1'234 5", "1'234'567 25", "-1'234", "-12 50", "-1234 5"},
+      {"\\", " ", "-1 234\\5", "1 234 567\\25", "-1 234", "-12\\50", "-1234\\5"},
+      {"/", " ", "-1 234/5", "1 234 567/25", "-1 234", "-12/50", "-1234/5"},
+      {";", ".", "-1.234;5", "1.234.567;25", "-1.234", "-12;50", "-1234;5"},
+      {".", " ", "-1 234.5", "1 234 567.25", "-1 234", "-12.50", "-1234.5"},
+      {",", ";", "-1;234,5", "1;234;567,25", "-1;234", "-12,50", "-1234,5"},
+      {",", "#", "-1#234,5", "1#234#567,25", "-1#234", "-12,50", "-1234,5"},
+      {",", "#;", "-1#234,5", "1#234#567,25", "-1#234", "-12,50", "-1234,5"},
+      {",", "0", "-1234,5", "1234567,25", "-1234", "-12,50", "-1234,5"},
+      {",", "5", "-1234,5", "1234567,25", "-1234", "-12,50", "-1234,5"},
+      {",", "\\", "-1\\234,5", "1\\234\\567,25", "-1\\234", "-12,50", "-1234,5"},
+      {",", "/", "-1/234,5", "1/234/567,25", "-1/234", "-12,50", "-1234,5"},
+      {",", ".", "-1.234,5", "1.234.567,25", "-1.234", "-12,50", "-1234,5"},
+      {",", ",", "-1234,5", "1234567,25", "-1234", "-12,50", "-1234,5"},
+      {".", ",", "-1,234.5", "1,234,567.25", "-1,234", "-12.50", "-1234.5"},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(c.point);
+    CAPTURE(c.thousands);
+    const CUSERSEPARATORS user(c.point.c_str(), c.thousands.c_str());
+    BuildLocaleFormats();
+    CVALUETRANSLATORDOUBLE plain;
+    CHECK(plain.FormatEdit(CVALUE(-1234.5)) == c.edit);
+    plain.SetDecimals(2);
+    CHECK(plain.Format(CVALUE(-1234.5)) == c.negative);
+    CHECK(plain.Format(CVALUE(1234567.25)) == c.large);
+    CHECK(CVALUETRANSLATORFMTSTDDOUBLE(kFormatQuantity).Format(CVALUE(-12.5)) == c.quantity);
+    CHECK(CVALUETRANSLATORQUANTITY().Format(CVALUE(-12.5)) == c.quantity);
+    CVALUETRANSLATORDOUBLE whole;
+    whole.SetDecimals(0);
+    CHECK(whole.Format(CVALUE(-1234.0)) == c.whole);
+
+    // Every field opens a value as itself, or as a form that it refuses, in every display mode.
+    CVALUETRANSLATORDOUBLE sixDecimals;
+    sixDecimals.SetDecimals(6);
+    CVALUETRANSLATORDOUBLE fourDecimals;
+    CVALUETRANSLATORAMOUNT amount;
+    CVALUETRANSLATORFMTSTDDOUBLE standard[] = {CVALUETRANSLATORFMTSTDDOUBLE(kFormatDecimal),
+                                               CVALUETRANSLATORFMTSTDDOUBLE(kFormatAmount),
+                                               CVALUETRANSLATORFMTSTDDOUBLE(kFormatQuantity),
+                                               CVALUETRANSLATORFMTSTDDOUBLE(kFormatFirstCurrency)};
+    CVALUETRANSLATORDECIMAL* const translators[] = {
+        &plain,       &whole,       &sixDecimals, &fourDecimals, &amount,
+        &standard[0], &standard[1], &standard[2], &standard[3],
+    };
+    for (size_t i = 0; i < std::size(translators); ++i) {
+      CVALUETRANSLATORDECIMAL& translator = *translators[i];
+      for (const DWORD mode :
+           {kDisplayAlways, kDisplayUnlessNull, kDisplayUnlessZero, kDisplayNever}) {
+        translator.SetDisplayMode(mode);
+        for (const double number : {-5.0, 1.5, 12.5, -12.5, 12345.678, 0.25, 1234567.0}) {
+          CAPTURE(i);
+          CAPTURE(mode);
+          CAPTURE(number);
+          const std::string edit = translator.FormatEdit(CVALUE(number));
+          if (number == std::round(number)) CHECK(translator.IsComplete(edit));
+          if (!translator.IsComplete(edit)) continue;
+          // Zero, once rounded, is the null value of that mode.
+          const double rounded = RoundDecimals(number, translator.GetDecimals());
+          const CVALUE read = translator.Parse(edit);
+          if (mode == kDisplayUnlessZero && rounded == 0) {
+            CHECK(read.IsNull());
+          } else {
+            CHECK((!read.IsNull() && read.GetDouble() == rounded));
+          }
+        }
+      }
+    }
+  }
+}
