@@ -37,6 +37,14 @@ namespace QzWUtil {
 
 class CCHILDNAMES {
  public:
+  CCHILDNAMES() = default;
+  // The index points into the names it holds, so a copy would read the original's; a move keeps
+  // them where they are.
+  CCHILDNAMES(const CCHILDNAMES&) = delete;
+  CCHILDNAMES& operator=(const CCHILDNAMES&) = delete;
+  CCHILDNAMES(CCHILDNAMES&&) = default;
+  CCHILDNAMES& operator=(CCHILDNAMES&&) = default;
+
   // The next child, after those added before.
   void Add(std::string_view name);
   size_t GetCount() const { return Names.size(); }
