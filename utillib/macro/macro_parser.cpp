@@ -2,6 +2,7 @@
 
 #include "corelib/failure/raise.h"
 #include "corelib/observer/value_saver.h"
+#include "utillib/macro/string_formater.h"
 
 namespace QzWUtil {
 
@@ -57,6 +58,7 @@ void CMACROPROPERTYEVAL::OnMacro(const char* begin, const char* end) {
 }
 
 void CMACROPROPERTYEVAL::Evaluate() {
+  const CSTRINGFORMATER::CONECALL call;
   const CVALUESAVER saver(&Evaluating);
   Evaluating = true;
   Parse();

@@ -134,25 +134,43 @@ std::string CSTRINGFORMATER::Format(std::string_view text, size_t room) {
     result.assign(macros.GetResult(), 0, room);
   });
   if (outermost) {
-    Expanded.clear();
+    if (ReadingThread != ExpandingThread) Expanded.clear();
     ExpandingThread = 0;
   }
   return result;
 }
 
+CSTRINGFORMATER::CONECALL::CONECALL() {
+  const DWORD thread = GetCurrentThreadId();
+  const CSTRINGFORMATER* const formatter = Instance.load();
+  if (formatter && formatter->ExpandingThread == thread) return;
+  DWORD none = 0;
+  Opened = ReadingThread.compare_exchange_strong(none, thread);
+}
+
+CSTRINGFORMATER::CONECALL::~CONECALL() {
+  if (!Opened) return;
+  if (CSTRINGFORMATER* const formatter = Instance.load()) formatter->Expanded.clear();
+  ReadingThread = 0;
+}
+
 std::string CSTRINGFORMATER::FormatListItem(HMODULE module, WORD listId, short item, size_t room,
                                             CACTIONREF find, const std::string_view& text) {
-  // What a Format under way has found is for its own thread alone.
-  CSTRINGFORMATER* const formatter = Instance.load();
-  if (!formatter || formatter->ExpandingThread != GetCurrentThreadId()) {
+  // What a call under way has found is for its own thread alone.
+  const DWORD thread = GetCurrentThreadId();
+  CSTRINGFORMATER* formatter = Instance.load();
+  if (ReadingThread != thread && (!formatter || formatter->ExpandingThread != thread)) {
     find();
     return GetInstance()->Format(text, room);
   }
-  const auto key = std::tuple(module, listId, item, formatter->Expansions, room);
-  if (const auto known = formatter->Expanded.find(key); known != formatter->Expanded.end()) {
-    return known->second;
+  const auto key = std::tuple(module, listId, item, formatter ? formatter->Expansions : 0, room);
+  if (formatter) {
+    if (const auto known = formatter->Expanded.find(key); known != formatter->Expanded.end()) {
+      return known->second;
+    }
   }
   find();
+  formatter = GetInstance();
   std::string result = formatter->Format(text, room);
   formatter->Expanded.emplace(key, result);
   return result;

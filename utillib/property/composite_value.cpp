@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "utillib/macro/string_formater.h"
 #include "utillib/property/child_names.h"
 #include "utillib/property/lookup.h"
 
@@ -77,6 +78,7 @@ void CPROPERTYVALUECOMPOSITE::AllocateElements() {
 }
 
 std::string CPROPERTYVALUECOMPOSITE::GetElementText(long index) const {
+  const CSTRINGFORMATER::CONECALL call;
   std::string text = "{";
   const char* separator = "";
   for (const auto& [id, child] : ElementAt(Elements, index).Children) {

@@ -63,7 +63,8 @@ class CPROPERTYVALUECOMPOSITE : public CPROPERTYVALUE, public QzCore::COBSERVER 
   explicit CPROPERTYVALUECOMPOSITE(CPROPERTY* property);
 
   ~CPROPERTYVALUECOMPOSITE() override;
-  // "{first;second;...}", of the children's whole texts.
+  // "{first;second;...}", of the children's whole texts, in one call for the texts of true and
+  // false.
   std::string GetElementText(long index) const override;
   // When every child is. SetNull has no effect on a composite.
   bool IsNull() const override;

@@ -1,5 +1,7 @@
 #include "utillib/property/property_value.h"
 
+#include "utillib/macro/string_formater.h"
+
 namespace QzWUtil {
 
 using namespace QzCore;
@@ -10,6 +12,7 @@ bool CPROPERTYVALUE::CNOTIFICATION::IsValueChange(const COBSERVABLE* source,
 }
 
 std::string CPROPERTYVALUE::GetText() const {
+  const CSTRINGFORMATER::CONECALL call;
   const long count = GetCount();
   if (count == 1) return GetElementText(1);
 

@@ -15,6 +15,7 @@
 #include "tests/support/registered_module.h"
 #include "tests/support/scarce_memory.h"
 #include "tests/support/testing.h"
+#include "utillib/macro/macro_parser.h"
 #include "utillib/property/value_keys.h"
 #include "utillib/resources/resource_strings.h"
 
@@ -546,6 +547,58 @@ TEST_CASE_FIXTURE(CNEWFORMATER, "each text of true and false is found once in a 
       CHECK(searches.Get() > 0);
       CHECK(searches.Get() <= 4);
     }
+  }
+}
+
+TEST_CASE_FIXTURE(CNEWFORMATER,
+                  "a host's reading of a value finds each text of true and false once") {
+  // Each element found and expanded its text again: 3 searches of the list per element.
+  const CREGISTEREDMODULE sample(SampleModule());
+  const CPATCHEDMODULE patched = Booleans(1, "n$(Alone)");
+  const CREGISTEREDMODULE registered(patched.Get());
+  // Alone's own text is expanded once more, and names itself raw.
+  const std::string no = "nnn$(Alone)";
+  const auto joined = [](const std::string& element, int count) {
+    std::string text = element;
+    for (int i = 1; i < count; ++i) text += ',' + element;
+    return text;
+  };
+
+  const QzCore::CSHAREPTR<CPROPERTYSET> set = DescribeSet(
+      {Field("B", PROPERTYTYPEBOOL, 1000),
+       Record("R", 2, {Field("B", PROPERTYTYPEBOOL, 500), Field("N", PROPERTYTYPELONG)})});
+  const QzCore::CSHAREPTR<CPROPERTYVALUESET> values = set->CreateValueSet();
+  CPROPERTYVALUE* const booleans = values->GetValue(set->GetProperty("B"));
+  CPROPERTYVALUE* const record = values->GetValue(set->GetProperty("R"));
+  booleans->SetElement(1, 1000);
+  CPROPERTYSOLVERSET solver(set);
+  CPROPERTYEVALUATORSET evaluator(values);
+  const std::string element = "{[" + joined(no, 500) + "];0}";
+  const struct {
+    const char* what;
+    std::function<std::string()> call;
+    std::string expected;
+  } cases[] = {
+      {"a boolean's text", [&] { return booleans->GetText(); }, "[" + joined(no, 999) + ",yes]"},
+      {"a composite's text", [&] { return record->GetText(); },
+       "[" + element + ',' + element + "]"},
+      {"a composite's element text", [&] { return record->GetElementText(2); }, element},
+      {"a text evaluated",
+       [&] {
+         CMACROPROPERTYEVAL macros(Repeated("$(B[1000])$(B[1])", 100), &solver, &evaluator);
+         macros.Evaluate();
+         return macros.GetResult();
+       },
+       Repeated("yes" + no, 100)},
+  };
+  for (const auto& c : cases) {
+    CAPTURE(std::string(c.what));
+    CSTRINGFORMATER::DestroyInstance();
+    const CCOUNTEDSEARCHES searches(ProgramModule(), "FindResourceA");
+    CHECK(c.call() == c.expected);
+    // One for true, and one for false at each depth.
+    CHECK(searches.Get() > 0);
+    CHECK(searches.Get() <= 4);
   }
 }
 
