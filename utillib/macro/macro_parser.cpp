@@ -58,10 +58,11 @@ void CMACROPROPERTYEVAL::OnMacro(const char* begin, const char* end) {
 }
 
 void CMACROPROPERTYEVAL::Evaluate() {
-  const CSTRINGFORMATER::CONECALL call;
-  const CVALUESAVER saver(&Evaluating);
-  Evaluating = true;
-  Parse();
+  CSTRINGFORMATER::RunAsOneCall([&] {
+    const CVALUESAVER saver(&Evaluating);
+    Evaluating = true;
+    Parse();
+  });
 }
 
 }  // namespace QzWUtil

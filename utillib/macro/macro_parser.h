@@ -67,7 +67,7 @@ class CMACROPROPERTYPARSER : public CMACROPARSERABSTRACT {
 
 // Parse only checks the macros; Evaluate also replaces each by its element's text, or by nothing
 // when the evaluator has no value for it, and is one call for the texts of true and false (see
-// CSTRINGFORMATER::CONECALL). The evaluator must outlive the object.
+// CSTRINGFORMATER::RunAsOneCall). The evaluator must outlive the object.
 class CMACROPROPERTYEVAL : public CMACROPROPERTYPARSER, public QzCore::CEVAL {
  public:
   CMACROPROPERTYEVAL(std::string_view text, CPROPERTYSOLVER* solver, CPROPERTYEVALUATOR* evaluator)

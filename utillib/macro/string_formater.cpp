@@ -8,6 +8,8 @@
 #include "corelib/failure/raise.h"
 #include "corelib/module/resource_manager.h"
 #include "corelib/observer/value_saver.h"
+#include "corelib/platform/structured_exception.h"
+#include "corelib/platform/thread_storage.h"
 #include "utillib/macro/macro_parser.h"
 #include "utillib/property/composite_value.h"
 #include "utillib/resources/resource_bytes.h"
@@ -24,6 +26,15 @@ constexpr WORD kRecordsId = 201;
 
 // A text, and the text of true or false inside it. Each further level would multiply the work.
 constexpr int kMaxExpansions = 2;
+
+// The list items expanded in the outermost call under way on a thread, by module argument, list,
+// item, depth and room.
+struct CALLMEMORY {
+  std::map<std::tuple<HMODULE, WORD, short, int, size_t>, std::string> Expanded;
+};
+
+// The CALLMEMORY of the thread's outermost call under way, if any.
+QZ_THREAD_STORAGE void* outermostCallTemplate = nullptr;
 
 // The names of the records: the texts of their list, which no module need have.
 std::string_view FindNames(WORD id) {
@@ -128,51 +139,49 @@ std::string CSTRINGFORMATER::Format(std::string_view text, size_t room) {
   const CVALUESAVER saver(&Expansions);
   const bool outermost = Expansions++ == 0;
   if (outermost) ExpandingThread = GetCurrentThreadId();
-  Guard([&] {
-    CROOMEVAL macros(text, SolverSet.get(), EvaluatorSet.get(), room);
-    macros.Parse();
-    result.assign(macros.GetResult(), 0, room);
+  RunAsOneCall([&] {
+    Guard([&] {
+      CROOMEVAL macros(text, SolverSet.get(), EvaluatorSet.get(), room);
+      macros.Parse();
+      result.assign(macros.GetResult(), 0, room);
+    });
   });
-  if (outermost) {
-    if (ReadingThread != ExpandingThread) Expanded.clear();
-    ExpandingThread = 0;
-  }
+  if (outermost) ExpandingThread = 0;
   return result;
 }
 
-CSTRINGFORMATER::CONECALL::CONECALL() {
-  const DWORD thread = GetCurrentThreadId();
-  const CSTRINGFORMATER* const formatter = Instance.load();
-  if (formatter && formatter->ExpandingThread == thread) return;
-  DWORD none = 0;
-  Opened = ReadingThread.compare_exchange_strong(none, thread);
-}
+void CSTRINGFORMATER::RunAsOneCall(CACTIONREF body) {
+  void*& outermost = ThreadCopy(outermostCallTemplate);
+  if (outermost) return body();
 
-CSTRINGFORMATER::CONECALL::~CONECALL() {
-  if (!Opened) return;
-  if (CSTRINGFORMATER* const formatter = Instance.load()) formatter->Expanded.clear();
-  ReadingThread = 0;
+  CALLMEMORY memory;
+  outermost = &memory;
+  // A fault in `body` would skip the destructors of this frame, and leave the thread with a memory
+  // that is gone. An empty map holds no block, so emptying it here is all its destructor would do.
+  TryFinally(body, [&] {
+    outermost = nullptr;
+    memory.Expanded.clear();
+  });
 }
 
 std::string CSTRINGFORMATER::FormatListItem(HMODULE module, WORD listId, short item, size_t room,
                                             CACTIONREF find, const std::string_view& text) {
-  // What a call under way has found is for its own thread alone.
-  const DWORD thread = GetCurrentThreadId();
-  CSTRINGFORMATER* formatter = Instance.load();
-  if (ReadingThread != thread && (!formatter || formatter->ExpandingThread != thread)) {
+  auto* const memory = static_cast<CALLMEMORY*>(ThreadCopy(outermostCallTemplate));
+  if (!memory) {
     find();
     return GetInstance()->Format(text, room);
   }
-  const auto key = std::tuple(module, listId, item, formatter ? formatter->Expansions : 0, room);
-  if (formatter) {
-    if (const auto known = formatter->Expanded.find(key); known != formatter->Expanded.end()) {
-      return known->second;
-    }
+  // The depth is this thread's only while it expands a text; otherwise the item is outermost.
+  const CSTRINGFORMATER* const formatter = Instance.load();
+  const int depth =
+      formatter && formatter->ExpandingThread == GetCurrentThreadId() ? formatter->Expansions : 0;
+  const auto key = std::tuple(module, listId, item, depth, room);
+  if (const auto known = memory->Expanded.find(key); known != memory->Expanded.end()) {
+    return known->second;
   }
   find();
-  formatter = GetInstance();
-  std::string result = formatter->Format(text, room);
-  formatter->Expanded.emplace(key, result);
+  std::string result = GetInstance()->Format(text, room);
+  memory->Expanded.emplace(key, result);
   return result;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,27 +46,19 @@ class CSTRINGFORMATER : public QzCore::CSINGLETON<CSTRINGFORMATER, QzCore::noaut
   std::string Format(std::string_view text, size_t room);
   // Format(text, room) of item `item` of the "STR#" list `listId` of `module` (null for any
   // registered module), for `find` that sets `text` to the item in the loaded resource. Within one
-  // call of Format or CONECALL, which changes no resource, each item is found and expanded once at
-  // each depth (outermost, or named by a boolean in turn), and given again from then on without
-  // `find`. `find` runs before the formatter is made, so it can keep the item as it stands in case
-  // that fails.
+  // call of Format or RunAsOneCall on a thread, which changes no resource, each item is found and
+  // expanded once at each depth (outermost, or named by a boolean in turn), and given again from
+  // then on without `find`. `find` runs before the formatter is made, so it can keep the item as it
+  // stands in case that fails.
   static std::string FormatListItem(HMODULE module, WORD listId, short item, size_t room,
                                     QzCore::CACTIONREF find, const std::string_view& text);
-  // Makes all that its thread reads while it lives one call for the list items found by
-  // FormatListItem, as within Format: each item is found and expanded once at each depth, with the
-  // same results. A host that reads a value's text or evaluates a text changes no resource, so each
-  // element and each macro need not find and expand the texts of true and false again. It does
-  // nothing inside a call already under way, or while another thread holds one.
-  class CONECALL {
-   public:
-    CONECALL();
-    CONECALL(const CONECALL&) = delete;
-    CONECALL& operator=(const CONECALL&) = delete;
-    ~CONECALL();
-
-   private:
-    bool Opened = false;
-  };
+  // Runs `body` as one call for the list items found by FormatListItem on its thread, as within
+  // Format: each item is found and expanded once at each depth, with the same results. A host that
+  // reads a value's text or evaluates a text changes no resource, so each element and each macro
+  // need not find and expand the texts of true and false again. Inside a call already under way on
+  // the thread it just runs `body`. What a call has found is its thread's alone, and is given back
+  // however `body` ends (a return, a C++ exception, a structured exception).
+  static void RunAsOneCall(QzCore::CACTIONREF body);
 
   // Even when it is escaped.
   static bool ContainsMacro(std::string_view text) { return text.find(MACROSTART) != text.npos; }
@@ -101,11 +92,6 @@ class CSTRINGFORMATER : public QzCore::CSINGLETON<CSTRINGFORMATER, QzCore::noaut
   QzCore::CSHAREPTR<CPROPERTYVALUESET> ValueSet;
   int Expansions = 0;         // under way, one inside another
   DWORD ExpandingThread = 0;  // of the outermost Format under way
-  // The thread of the CONECALL that lives, if any. The formatter may be made during it.
-  static inline std::atomic<DWORD> ReadingThread = 0;
-  // The list items expanded in the outermost Format or the CONECALL under way, by module
-  // argument, list, item, depth and room.
-  std::map<std::tuple<HMODULE, WORD, short, int, size_t>, std::string> Expanded;
 };
 
 }  // namespace QzWUtil

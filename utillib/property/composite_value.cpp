@@ -78,13 +78,14 @@ void CPROPERTYVALUECOMPOSITE::AllocateElements() {
 }
 
 std::string CPROPERTYVALUECOMPOSITE::GetElementText(long index) const {
-  const CSTRINGFORMATER::CONECALL call;
   std::string text = "{";
-  const char* separator = "";
-  for (const auto& [id, child] : ElementAt(Elements, index).Children) {
-    text += std::exchange(separator, ";");
-    text += child->GetText();
-  }
+  CSTRINGFORMATER::RunAsOneCall([&] {
+    const char* separator = "";
+    for (const auto& [id, child] : ElementAt(Elements, index).Children) {
+      text += std::exchange(separator, ";");
+      text += child->GetText();
+    }
+  });
   return text + '}';
 }
 

@@ -12,16 +12,21 @@ bool CPROPERTYVALUE::CNOTIFICATION::IsValueChange(const COBSERVABLE* source,
 }
 
 std::string CPROPERTYVALUE::GetText() const {
-  const CSTRINGFORMATER::CONECALL call;
-  const long count = GetCount();
-  if (count == 1) return GetElementText(1);
-
-  std::string text = "[";
-  for (long index = 1; index <= count; ++index) {
-    if (index > 1) text += ',';
-    text += GetElementText(index);
-  }
-  return text + ']';
+  std::string text;
+  CSTRINGFORMATER::RunAsOneCall([&] {
+    const long count = GetCount();
+    if (count == 1) {
+      text = GetElementText(1);
+      return;
+    }
+    text = "[";
+    for (long index = 1; index <= count; ++index) {
+      if (index > 1) text += ',';
+      text += GetElementText(index);
+    }
+    text += ']';
+  });
+  return text;
 }
 
 long CPROPERTYVALUE::GetCount() const {

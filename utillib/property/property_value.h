@@ -72,7 +72,7 @@ class CPROPERTYVALUE : public QzCore::CSHAREOBJECT,
   ~CPROPERTYVALUE() override = default;
   virtual std::string GetElementText(long index) const = 0;
   // The text of the only element, or else "[first,second,...]". The texts of true and false are
-  // found and expanded once in the whole call (see CSTRINGFORMATER::CONECALL).
+  // found and expanded once in the whole call (see CSTRINGFORMATER::RunAsOneCall).
   virtual std::string GetText() const;
   // True until an element is stored.
   virtual bool IsNull() const { return (Flags & kNull) != 0; }

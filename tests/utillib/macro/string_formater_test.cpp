@@ -604,6 +604,114 @@ TEST_CASE_FIXTURE(CNEWFORMATER,
 
 namespace {
 
+// Runs `body` on a thread of its own, which the destructor waits for.
+class CTHREAD {
+ public:
+  explicit CTHREAD(std::function<void()> body) : Body(std::move(body)) {
+    Handle = CreateThread(nullptr, 0, &Run, this, 0, nullptr);
+    REQUIRE(Handle);
+  }
+  CTHREAD(const CTHREAD&) = delete;
+  CTHREAD& operator=(const CTHREAD&) = delete;
+  ~CTHREAD() {
+    WaitForSingleObject(Handle, INFINITE);
+    CloseHandle(Handle);
+  }
+
+ private:
+  static DWORD WINAPI Run(void* thread) {
+    static_cast<CTHREAD*>(thread)->Body();
+    return 0;
+  }
+
+  std::function<void()> Body;
+  HANDLE Handle = nullptr;
+};
+
+// A manual-reset event.
+struct CEVENT {
+  CEVENT() : Handle(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
+  CEVENT(const CEVENT&) = delete;
+  CEVENT& operator=(const CEVENT&) = delete;
+  ~CEVENT() { CloseHandle(Handle); }
+  void Set() const { SetEvent(Handle); }
+  void Wait() const { WaitForSingleObject(Handle, INFINITE); }
+  HANDLE Handle;
+};
+
+}  // namespace
+
+TEST_CASE_FIXTURE(CNEWFORMATER, "what a call has found is its own thread's") {
+  const CREGISTEREDMODULE sample(SampleModule());
+  const CPATCHEDMODULE first = Booleans(1, "F1");
+  const CREGISTEREDMODULE registeredFirst(first.Get());
+  REQUIRE(Format("$(Alone)") == "F1");
+
+  // Another thread holds a call open, in which it has found the first texts ...
+  std::string seen;
+  std::string seenAgain;
+  const CEVENT found;
+  const CEVENT release;
+  {
+    const CTHREAD other([&] {
+      CSTRINGFORMATER::RunAsOneCall([&] {
+        seen = Format("$(Alone)");
+        found.Set();
+        release.Wait();
+        seenAgain = Format("$(Alone)");
+      });
+    });
+    found.Wait();
+
+    // ... while this thread has others registered, which it reads at once, and reads a long
+    // boolean with each text found once in its own call.
+    const CPATCHEDMODULE second = Booleans(1, "F2");
+    const CREGISTEREDMODULE registeredSecond(second.Get());
+    CHECK(Format("$(Alone)") == "F2");
+    const QzCore::CSHAREPTR<CPROPERTYVALUE> booleans = NewValue(Field("B", PROPERTYTYPEBOOL, 1000));
+    const CCOUNTEDSEARCHES searches(ProgramModule(), "FindResourceA");
+    std::string expected = "[F2";
+    for (int i = 1; i < 1000; ++i) expected += ",F2";
+    CHECK(booleans->GetText() == expected + ']');
+    CHECK(searches.Get() > 0);
+    CHECK(searches.Get() <= 4);
+    release.Set();
+  }
+  // Its own call still gives what it found: nothing changes during a call.
+  CHECK(seen == "F1");
+  CHECK(seenAgain == "F1");
+}
+
+TEST_CASE_FIXTURE(CNEWFORMATER, "values are read as text on one thread while another formats") {
+  // Texts without a macro may come from any thread.
+  const CREGISTEREDMODULE sample(SampleModule());
+  const CPATCHEDMODULE patched = Booleans(3, "no");
+  const CREGISTEREDMODULE registered(patched.Get());
+  REQUIRE(Format("$(Alone)$(Flags)") == "no{[no,no,no]}");
+
+  const QzCore::CSHAREPTR<CPROPERTYVALUE> booleans = NewValue(Field("B", PROPERTYTYPEBOOL, 2));
+  const QzCore::CSHAREPTR<CPROPERTYVALUE> number = NewValue(Field("N", PROPERTYTYPELONG));
+  int formatted = 0;
+  int wrong = 0;
+  {
+    const CTHREAD other([&] {
+      for (; formatted < 3000; ++formatted) {
+        if (Format("$(Alone)$(Flags)") != "no{[no,no,no]}") ++wrong;
+      }
+    });
+    int read = 0;
+    for (int round = 0; round < 3000; ++round) {
+      read += booleans->GetText() == "[no,no]";
+      read += number->GetText() == "0";
+    }
+    CHECK(read == 6000);
+  }
+  CHECK(formatted == 3000);
+  CHECK(wrong == 0);
+}
+
+namespace {
+
 // Counts the bytes that the test program asks of the C runtime's heap in a scope. The libraries,
 // the C++ runtime and the test framework all count, so check nothing before the reading.
 class CALLOCATEDBYTES {
