@@ -6,9 +6,11 @@
 #include <random>
 #include <vector>
 
+#include "corelib/failure/guard.h"
 #include "corelib/platform/find_export.h"
 #include "tests/support/counted_calls.h"
 #include "tests/support/descriptions.h"
+#include "tests/support/faults.h"
 #include "tests/support/fenced_buffer.h"
 #include "tests/support/import_hook.h"
 #include "tests/support/memory_key_store.h"
@@ -680,6 +682,27 @@ TEST_CASE_FIXTURE(CNEWFORMATER, "what a call has found is its own thread's") {
   // Its own call still gives what it found: nothing changes during a call.
   CHECK(seen == "F1");
   CHECK(seenAgain == "F1");
+}
+
+TEST_CASE_FIXTURE(CNEWFORMATER, "a call that ends in a fault gives back what it found") {
+  const CREGISTEREDMODULE sample(SampleModule());
+  const CPATCHEDMODULE first = Booleans(1, "F1");
+  const CREGISTEREDMODULE registeredFirst(first.Get());
+  std::string seen;
+  const QzCore::FAILINFO failure = QzCore::Guard([&] {
+    CSTRINGFORMATER::RunAsOneCall([&] {
+      seen = Format("$(Alone)");
+      FaultInOwnCode();
+    });
+  });
+  CHECK(failure.Failed());
+  CHECK(seen == "F1");
+
+  // A later call finds the texts anew.
+  const CPATCHEDMODULE second = Booleans(1, "F2");
+  const CREGISTEREDMODULE registeredSecond(second.Get());
+  CHECK(Format("$(Alone)") == "F2");
+  CSTRINGFORMATER::RunAsOneCall([&] { CHECK(Format("$(Alone)") == "F2"); });
 }
 
 TEST_CASE_FIXTURE(CNEWFORMATER, "values are read as text on one thread while another formats") {
