@@ -157,7 +157,7 @@ TEST_CASE("masks") {
   SWEEP(GetMaskDecimals(in.TextOrNull()));
   SWEEP(FindMaskDecimalPoint(in.TextOrNull()));
   SWEEP(GetMaskDecimalPoint(in.TextOrNull()));
-  SWEEP(SetMaskDecimalPoint(in.Text, in.Char()));
+  SWEEP(SetMaskDecimalPoint(in.TextIn(std::max(in.Length + 1, 32u)), in.Char()));
   SWEEP(SetMaskDecimals(in.TextIn(std::max(in.Length + 1, 32u)), in.Count));
   SWEEP(GetMaskDirective(in.TextOrNull(), in.Out(32), in.Out(32)));
   SWEEP(ParseDirectiveKind(in.TextOrNull()));

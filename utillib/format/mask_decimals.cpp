@@ -1,6 +1,7 @@
 #include "utillib/format/mask_decimals.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -45,11 +46,27 @@ size_t CountDecimals(std::string_view mask, const NUMBERLAYOUT& layout) {
   return afterPoint ? count : 0;
 }
 
-// The group separator cannot serve: it would read as one more group.
-char ChooseDecimalPoint(const NUMBERLAYOUT& layout) {
-  const bool comma = IsPointOrComma(layout.GroupSeparator) ? layout.GroupSeparator == '.'
-                                                           : GetDecimalSeparator() == ',';
-  return comma ? ',' : '.';
+// The locale's point, made plain where the mask would read it otherwise. The group separator
+// cannot serve: it would read as one more group.
+std::string ChooseDecimalPoint(const NUMBERLAYOUT& layout) {
+  const char point = GetDecimalSeparator();
+  if (point != '\0' && point != layout.GroupSeparator) return MaskDecimalPoint(point);
+  return layout.GroupSeparator == '.' ? "," : ".";
+}
+
+bool IsEscapedAt(std::string_view mask, size_t index) {
+  return index != NUMBERLAYOUT::kNowhere && index > 0 && mask[index - 1] == kMaskEscape;
+}
+
+// A lone separator left before the places would read as the point: it is written twice, as
+// BuildNumberMask does, so that it groups.
+std::string WithoutLonePoint(std::string mask) {
+  const NUMBERLAYOUT layout = ReadFirstSection(mask);
+  if (layout.Decimals == 0) return mask;
+  const size_t begin =
+      IsEscapedAt(mask, layout.PointIndex) ? layout.PointIndex - 1 : layout.PointIndex;
+  const std::string group = mask.substr(begin, layout.PointIndex + 1 - begin);
+  return mask.insert(begin, group + "###");
 }
 
 std::string WithDecimals(std::string mask, size_t wanted) {
@@ -58,11 +75,20 @@ std::string WithDecimals(std::string mask, size_t wanted) {
 
   const size_t present = CountDecimals(mask, layout);
   size_t end = layout.LastPlaceIndex + 1;
+  // A point made plain reads as one only before a digit place: it goes with the last decimal.
+  if (wanted == 0 && present > 0 && IsEscapedAt(mask, layout.PointIndex)) {
+    return WithoutLonePoint(mask.erase(layout.PointIndex - 1, end - (layout.PointIndex - 1)));
+  }
   if (wanted <= present) return mask.erase(end - (present - wanted), present - wanted);
 
   if (present == 0) {
-    if (layout.PointIndex != end) mask.insert(end, 1, ChooseDecimalPoint(layout));
-    ++end;
+    if (layout.PointIndex != end) {
+      const std::string point = ChooseDecimalPoint(layout);
+      mask.insert(end, point);
+      end += point.size();
+    } else {
+      ++end;
+    }
   }
   return mask.insert(end, wanted - present, '0');
 }
@@ -87,7 +113,18 @@ char GetMaskDecimalPoint(const char* mask) {
 }
 
 void SetMaskDecimalPoint(char* mask, char point) {
-  if (const short index = FindMaskDecimalPoint(mask); index >= 0) mask[index] = point;
+  const short index = FindMaskDecimalPoint(mask);
+  if (index < 0) return;
+  const size_t length = TextOrEmpty(mask).size();
+  const bool escape = point != '\0' && MaskDecimalPoint(point).size() > 1 &&
+                      !IsEscapedAt(TextOrEmpty(mask), static_cast<size_t>(index));
+  if (!escape) {
+    mask[index] = point;
+  } else if (length < kMaxMaskLength) {
+    std::memmove(mask + index + 1, mask + index, length + 1 - index);
+    mask[index] = kMaskEscape;
+    mask[index + 1] = point;
+  }
 }
 
 void SetMaskDecimals(char* mask, short decimals) {

@@ -16,13 +16,19 @@ WORD GetMaskDecimals(const char* mask);
 short FindMaskDecimalPoint(const char* mask);
 // That character, 0 when there is none.
 char GetMaskDecimalPoint(const char* mask);
-// Replaces that character, when there is one.
+// Replaces that character, when there is one, by `point` as MaskDecimalPoint writes it (see
+// standard_formats.h): any but "." and "," made plain by a "\", unless one stands there already.
+// `mask` must then hold at least 32 bytes; a mask of 31 characters or more, which has no room for
+// the "\", stays as it is. A 0 cuts the mask there.
 void SetMaskDecimalPoint(char* mask, char point);
 
 // Removes the last digit places, or appends "0"s, so that the mask has that many decimals: from 0
 // to 6, the nearest for any other count. An empty mask or "Standard" first becomes the standard
-// mask of kFormatAmount. A decimal point is never removed (0.00 becomes 0.); one that has to be
-// added is the locale's, or "." when that is not known.
+// mask of kFormatAmount. A "." or "," is never removed (0.00 becomes 0.), but a point made plain
+// reads as one only before a digit place, so it goes with the last decimal: 0\;00 becomes 0. A
+// lone group separator left before the places would then read as the point, and is written twice
+// as BuildNumberMask does: #,##0\;00 becomes #,###,##0. A point that has to be added is the
+// locale's, made plain as MaskDecimalPoint does, or "." when that is not known or groups digits.
 //
 // `mask` must hold at least 32 bytes. A mask without digit places, or one that would grow beyond
 // 31 characters, keeps its decimals.

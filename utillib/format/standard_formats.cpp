@@ -28,7 +28,7 @@ std::string Join(std::initializer_list<std::string_view> fields, std::string_vie
 
 void SetNumberFormats(const LOCALESETTINGS& settings, short currencyDecimals) {
   const char point = settings.DecimalSeparator;
-  const std::string decimal = Join({"0", "####"}, MaskDecimalPoint(point));
+  const std::string decimal = BuildNumberMask('\0', point, 4, '#');
   SetStandardFormat(kFormatDecimal, decimal.c_str());
   for (WORD formatId = kFormatFirstCurrency; formatId <= kFormatLastCurrency; ++formatId) {
     SetStandardFormat(formatId, decimal.c_str());
@@ -38,9 +38,8 @@ void SetNumberFormats(const LOCALESETTINGS& settings, short currencyDecimals) {
   char mask[kMaxMaskLength + 1];
   CopyBounded(mask, kMaxMaskLength, BuildNumberMask(group, point, 2, '0'));
   SetStandardFormat(kFormatQuantity, mask);
-  // SetMaskDecimals would leave a point that only "." and "," can be without decimals: any other
-  // would be written after the number.
-  if (currencyDecimals > 0 || IsPointOrComma(point)) {
+  // Without a point there are no decimals, which SetMaskDecimals would add with ".".
+  if (point != '\0') {
     SetMaskDecimals(mask, currencyDecimals);
   } else {
     CopyBounded(mask, kMaxMaskLength, BuildNumberMask(group, point, 0, '0'));

@@ -53,7 +53,8 @@ std::string BuildClockMask(char separator);
 //
 // A thousands separator that is the decimal point too groups nothing: the user may choose "," for
 // both. Every separator and designator goes into the masks as itself, escaped where the mask
-// would read it otherwise: with the decimal point ";", numbers are 0\;####.
+// would read it otherwise: with the decimal point ";", numbers are 0\;####. A locale without a
+// decimal point has no decimals: numbers are 0, amounts #,###,##0.
 //
 // When memory runs out, throws std::bad_alloc; the masks set until then stay, and a later call sets
 // them all again.

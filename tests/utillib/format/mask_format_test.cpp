@@ -340,7 +340,7 @@ TEST_CASE("when memory runs out, the engine gives the empty text and leaves a ma
        [](char* b) { *b = GetMaskDecimalPoint("Total amount due: #,##0.00 EUR"), b[1] = '\0'; },
        ".", ""},
       {"a new point", "Total amount due: #,##0.00 EUR", 32,
-       [](char* b) { SetMaskDecimalPoint(b, '*'); }, "Total amount due: #,##0*00 EUR",
+       [](char* b) { SetMaskDecimalPoint(b, '*'); }, "Total amount due: #,##0\\*00 EUR",
        "Total amount due: #,##0.00 EUR"},
       {"more decimals", "Total amount due: #,##0.00 EUR", 32,
        [](char* b) { SetMaskDecimals(b, 3); }, "Total amount due: #,##0.000 EUR",

@@ -1,6 +1,7 @@
 #include "tests/support/fenced_buffer.h"
 #include "tests/support/locale_formats.h"
 #include "tests/support/testing.h"
+#include "tests/utillib/format/masked.h"
 #include "utillib/format/mask_decimals.h"
 #include "utillib/format/mask_directive.h"
 #include "utillib/format/mask_sections.h"
@@ -58,10 +59,35 @@ TEST_CASE("the decimal point and the decimals are those of the first section") {
     CHECK(FindMaskDecimalPoint(c.Mask.c_str()) == c.Point);
     CHECK(GetMaskDecimalPoint(c.Mask.c_str()) == (c.Point < 0 ? '\0' : c.Mask[c.Point]));
 
+    // A "\" already there serves the new point too.
     std::string expected = c.Mask;
-    if (c.Point >= 0) expected[c.Point] = '*';
-    SetMaskDecimalPoint(c.Mask.data(), '*');
-    CHECK(c.Mask == expected);
+    if (c.Point >= 0) expected.replace(c.Point, 1, c.Mask[c.Point - 1] == '\\' ? "*" : "\\*");
+    std::string changed = c.Mask;
+    changed.resize(kMaxMaskLength + 1);
+    SetMaskDecimalPoint(changed.data(), '*');
+    CHECK(changed.c_str() == expected);
+  }
+}
+
+TEST_CASE("a new decimal point is written so that the mask still reads it as the point") {
+  for (const char point : {'.', ';', '\\', '#', '0', '/', ' ', '*'}) {
+    const std::string p(1, point);
+    CAPTURE(p);
+    char mask[kMaxMaskLength + 1] = "#,##0.00;-0.0";
+    SetMaskDecimalPoint(mask, point);
+    CHECK(GetMaskDecimals(mask) == 2);
+    CHECK(Masked(mask, 1234.5, kFormatDecimal) == "1,234" + p + "50");
+    CHECK(Masked(mask, -1.5, kFormatDecimal) == "-1.5");
+  }
+
+  // The "\" needs a 32nd character.
+  const std::string full = "0.00 and a very long suffix...";
+  for (const auto& [mask, expected] :
+       {std::pair{full, full.substr(0, 1) + "\\;" + full.substr(2)}, {full + "x", full + "x"}}) {
+    std::string changed = mask;
+    changed.resize(kMaxMaskLength + 1);
+    SetMaskDecimalPoint(changed.data(), ';');
+    CHECK(changed.c_str() == expected);
   }
 }
 
@@ -83,6 +109,12 @@ TEST_CASE("a mask gains and loses decimals") {
       {"text", 2, "text"},
       {"0.00 and a very long suffix..", 4, "0.0000 and a very long suffix.."},
       {"0.00 and a very long suffix..", 5, "0.00 and a very long suffix.."},
+      {"0\\;00 F", 1, "0\\;0 F"},
+      {"0\\;00 F", 0, "0 F"},
+      {"# ##0\\;00", 0, "# ##0"},
+      {"#,##0\\;00", 0, "#,###,##0"},
+      {"#,###,##0", 2, "#,###,##0.00"},
+      {"#\\;##0\\#0", 0, "#\\;###\\;##0"},
   };
   for (const auto& c : cases) CHECK(WithDecimals(c.Mask, c.Decimals) == c.Expected);
 

@@ -228,3 +228,47 @@ TEST_CASE("a separator or a designator that masks read otherwise goes into them 
     CHECK(GetMaskDecimals(StandardMask(kFormatQuantity).c_str()) == 2);
   }
 }
+
+TEST_CASE("a mask of the locale's numbers keeps its point through a change of decimals") {
+  const CLOCALEFORMATS formats(kFrance);
+  for (const char point : {'.', ',', ';', '\\', '#', '0', '/', ' ', '*'}) {
+    for (const char group : {'\0', ',', '.', ' ', ';', '\''}) {
+      const std::string p(1, point);
+      const std::string g(group == '\0' ? 0 : 1, group);
+      CAPTURE(p);
+      CAPTURE(g);
+      const CUSERITEMS user({{LOCALE_SDECIMAL, p}, {LOCALE_STHOUSAND, g}});
+      BuildLocaleFormats();
+      for (const size_t from : {0, 2, 4}) {
+        for (short to = 0; to <= 6; ++to) {
+          CAPTURE(from);
+          CAPTURE(to);
+          char mask[kMaxMaskLength + 1];
+          const std::string built = BuildNumberMask(group, point, from, '0');
+          mask[built.copy(mask, kMaxMaskLength)] = '\0';
+          SetMaskDecimals(mask, to);
+          CHECK(GetMaskDecimals(mask) == (to > 0 ? to : 0));
+          CHECK(Masked(mask, -1234.5, kFormatDecimal) ==
+                Masked(BuildNumberMask(group, point, to, '0'), -1234.5, kFormatDecimal));
+        }
+      }
+    }
+  }
+}
+
+TEST_CASE("a locale without a decimal point writes whole numbers") {
+  const CLOCALEFORMATS formats(kFrance);
+  const CUSERITEMS user({{LOCALE_SDECIMAL, ""}, {LOCALE_ICURRDIGITS, "2"}});
+  BuildLocaleFormats();
+  REQUIRE(GetDecimalSeparator() == '\0');
+  for (const WORD formatId : {kFormatDecimal, kFormatFirstCurrency, kFormatLastCurrency}) {
+    CHECK(Masked("", 1.5, formatId) == "2");
+    CHECK(Masked("", 42.0, formatId) == "42");
+  }
+  CHECK(Masked("", 1234.75, kFormatAmount) ==
+        "1\xA0"
+        "235");
+  CHECK(Masked("", 1234.75, kFormatQuantity) ==
+        "1\xA0"
+        "235");
+}
