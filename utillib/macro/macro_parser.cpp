@@ -58,11 +58,9 @@ void CMACROPROPERTYEVAL::OnMacro(const char* begin, const char* end) {
 }
 
 void CMACROPROPERTYEVAL::Evaluate() {
-  CSTRINGFORMATER::RunAsOneCall([&] {
-    const CVALUESAVER saver(&Evaluating);
-    Evaluating = true;
-    Parse();
-  });
+  const CVALUESAVER saver(&Evaluating);
+  Evaluating = true;
+  CSTRINGFORMATER::RunAsOneCall([this] { Parse(); });
 }
 
 }  // namespace QzWUtil

@@ -6,6 +6,22 @@ namespace QzWUtil {
 
 using namespace QzCore;
 
+namespace {
+
+std::string JoinElementTexts(const CPROPERTYVALUE& value) {
+  const long count = value.GetCount();
+  if (count == 1) return value.GetElementText(1);
+
+  std::string text = "[";
+  for (long index = 1; index <= count; ++index) {
+    if (index > 1) text += ',';
+    text += value.GetElementText(index);
+  }
+  return text + ']';
+}
+
+}  // namespace
+
 bool CPROPERTYVALUE::CNOTIFICATION::IsValueChange(const COBSERVABLE* source,
                                                   const COBSERVABLEMSG* message) {
   return dynamic_cast<const CPROPERTYVALUE*>(source) && message && message->GetCode() == kCode;
@@ -13,19 +29,7 @@ bool CPROPERTYVALUE::CNOTIFICATION::IsValueChange(const COBSERVABLE* source,
 
 std::string CPROPERTYVALUE::GetText() const {
   std::string text;
-  CSTRINGFORMATER::RunAsOneCall([&] {
-    const long count = GetCount();
-    if (count == 1) {
-      text = GetElementText(1);
-      return;
-    }
-    text = "[";
-    for (long index = 1; index <= count; ++index) {
-      if (index > 1) text += ',';
-      text += GetElementText(index);
-    }
-    text += ']';
-  });
+  CSTRINGFORMATER::RunAsOneCall([&] { text = JoinElementTexts(*this); });
   return text;
 }
 
