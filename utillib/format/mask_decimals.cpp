@@ -54,8 +54,13 @@ std::string ChooseDecimalPoint(const NUMBERLAYOUT& layout) {
   return layout.GroupSeparator == '.' ? "," : ".";
 }
 
+// Escapes pair from the left, so the character is made plain when an odd run of them stands
+// before it: in 0\\.00 the point is plain, and the backslash before it is the escaped one.
 bool IsEscapedAt(std::string_view mask, size_t index) {
-  return index != NUMBERLAYOUT::kNowhere && index > 0 && mask[index - 1] == kMaskEscape;
+  if (index == NUMBERLAYOUT::kNowhere || index > mask.size()) return false;
+  size_t escapes = 0;
+  while (escapes < index && mask[index - 1 - escapes] == kMaskEscape) ++escapes;
+  return escapes % 2 == 1;
 }
 
 // A lone separator left before the places would read as the point: it is written twice, as

@@ -80,6 +80,17 @@ TEST_CASE("a new decimal point is written so that the mask still reads it as the
     CHECK(Masked(mask, -1.5, kFormatDecimal) == "-1.5");
   }
 
+  // A backslash that is itself escaped does not make the point plain.
+  char literal[kMaxMaskLength + 1] = "0\\\\.00";
+  SetMaskDecimalPoint(literal, ';');
+  CHECK(std::string(literal) == "0\\\\\\;00");
+  CHECK(GetMaskDecimals(literal) == 2);
+  // One section still, so the sign stays.
+  const std::string negative = Masked(literal, -7.25, kFormatDecimal);
+  CAPTURE(negative);
+  CHECK(negative.starts_with("-7"));
+  CHECK(negative.ends_with(";25"));
+
   // The "\" needs a 32nd character.
   const std::string full = "0.00 and a very long suffix...";
   for (const auto& [mask, expected] :
@@ -115,6 +126,8 @@ TEST_CASE("a mask gains and loses decimals") {
       {"#,##0\\;00", 0, "#,###,##0"},
       {"#,###,##0", 2, "#,###,##0.00"},
       {"#\\;##0\\#0", 0, "#\\;###\\;##0"},
+      {"0\\\\.00", 0, "0\\\\."},
+      {"0\\\\\\;00", 0, "0\\\\"},
   };
   for (const auto& c : cases) CHECK(WithDecimals(c.Mask, c.Decimals) == c.Expected);
 
