@@ -244,14 +244,6 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "names are read whole, however long") {
   }
 }
 
-TEST_CASE_FIXTURE(CWITHKEYWORDS, "a plain value is described and read from its keys") {
-  CMEMORYKEYSTORE store("value{name=A integer=1}");
-  CSHAREPTR<CPROPERTYVALUE> value;
-  REQUIRE_FALSE(CreateValueFromKeys(value, store.Reader()).IsNull());
-  CHECK(value->GetText() == "1");
-  CHECK(value->GetProperty()->GetName() == std::string("A"));
-}
-
 TEST_CASE_FIXTURE(CWITHKEYWORDS, "names match in any case as the thread's locale compares them") {
   const LCID original = GetThreadLocale();
   // The user's locale is French; the others have code pages of their own.
@@ -358,15 +350,16 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "a value is built from whatever keys describe o
 TEST_CASE_FIXTURE(CWITHKEYWORDS, "values of simple elements are built again from their keys") {
   const struct {
     const char* entries;
+    const char* name;
     PROPERTYTYPE type;
     std::string expected;
   } cases[] = {
-      {"name=A integer=1", PROPERTYTYPELONG, "1"},
-      {"name=A list{string=x string=y}", PROPERTYTYPESTRING, "[x,y]"},
-      {"name=R composite{name=A integer=1}", PROPERTYTYPECOMPOSITE, "{1}"},
+      {"name=A integer=1", "A", PROPERTYTYPELONG, "1"},
+      {"name=A list{string=x string=y}", "A", PROPERTYTYPESTRING, "[x,y]"},
+      {"name=R composite{name=A integer=1}", "R", PROPERTYTYPECOMPOSITE, "{1}"},
       {"name=R list{composite{name=A integer=1 name=B string=x} composite{name=A integer=2 "
        "name=B string=y}}",
-       PROPERTYTYPECOMPOSITE, "[{1;x},{2;y}]"},
+       "R", PROPERTYTYPECOMPOSITE, "[{1;x},{2;y}]"},
   };
   for (const auto& c : cases) {
     CAPTURE(std::string(c.entries));
@@ -375,6 +368,7 @@ TEST_CASE_FIXTURE(CWITHKEYWORDS, "values of simple elements are built again from
     CSHAREPTR<CPROPERTYVALUE> value;
     REQUIRE_FALSE(CreateValueFromKeys(value, store.Reader()).IsNull());
     CHECK(value->GetText() == c.expected);
+    CHECK(value->GetProperty()->GetName() == std::string(c.name));
     CHECK(Saved(value) == keys);
 
     CMEMORYKEYSTORE entries(c.entries);
