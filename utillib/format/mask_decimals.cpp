@@ -54,22 +54,12 @@ std::string ChooseDecimalPoint(const NUMBERLAYOUT& layout) {
   return layout.GroupSeparator == '.' ? "," : ".";
 }
 
-// Escapes pair from the left, so the character is made plain when an odd run of them stands
-// before it: in 0\\.00 the point is plain, and the backslash before it is the escaped one.
-bool IsEscapedAt(std::string_view mask, size_t index) {
-  if (index == NUMBERLAYOUT::kNowhere || index > mask.size()) return false;
-  size_t escapes = 0;
-  while (escapes < index && mask[index - 1 - escapes] == kMaskEscape) ++escapes;
-  return escapes % 2 == 1;
-}
-
 // A lone separator left before the places would read as the point: it is written twice, as
 // BuildNumberMask does, so that it groups.
 std::string WithoutLonePoint(std::string mask) {
   const NUMBERLAYOUT layout = ReadFirstSection(mask);
   if (layout.Decimals == 0) return mask;
-  const size_t begin =
-      IsEscapedAt(mask, layout.PointIndex) ? layout.PointIndex - 1 : layout.PointIndex;
+  const size_t begin = layout.PointEscaped ? layout.PointIndex - 1 : layout.PointIndex;
   const std::string group = mask.substr(begin, layout.PointIndex + 1 - begin);
   return mask.insert(begin, group + "###");
 }
@@ -81,7 +71,7 @@ std::string WithDecimals(std::string mask, size_t wanted) {
   const size_t present = CountDecimals(mask, layout);
   size_t end = layout.LastPlaceIndex + 1;
   // A point made plain reads as one only before a digit place: it goes with the last decimal.
-  if (wanted == 0 && present > 0 && IsEscapedAt(mask, layout.PointIndex)) {
+  if (wanted == 0 && present > 0 && layout.PointEscaped) {
     return WithoutLonePoint(mask.erase(layout.PointIndex - 1, end - (layout.PointIndex - 1)));
   }
   if (wanted <= present) return mask.erase(end - (present - wanted), present - wanted);
@@ -118,11 +108,13 @@ char GetMaskDecimalPoint(const char* mask) {
 }
 
 void SetMaskDecimalPoint(char* mask, char point) {
-  const short index = FindMaskDecimalPoint(mask);
-  if (index < 0) return;
-  const size_t length = TextOrEmpty(mask).size();
-  const bool escape = point != '\0' && MaskDecimalPoint(point).size() > 1 &&
-                      !IsEscapedAt(TextOrEmpty(mask), static_cast<size_t>(index));
+  const std::string_view text = TextOrEmpty(mask);
+  const NUMBERLAYOUT layout =
+      UnlessMemoryRunsOut([&] { return ReadFirstSection(text); }, NUMBERLAYOUT{});
+  const size_t index = layout.PointIndex;
+  if (index == NUMBERLAYOUT::kNowhere) return;
+  const size_t length = text.size();
+  const bool escape = point != '\0' && MaskDecimalPoint(point).size() > 1 && !layout.PointEscaped;
   if (!escape) {
     mask[index] = point;
   } else if (length < kMaxMaskLength) {

@@ -97,6 +97,7 @@ void ReadCharacters(std::string_view section, NUMBERLAYOUT& layout, PLACES& plac
 void DeriveCounts(const PLACES& places, SEPARATORS separators, NUMBERLAYOUT& layout) {
   auto& [group, point] = separators;
   layout.PointIndex = point.Index;
+  layout.PointEscaped = point.Escaped;
   // A plain blank is a character like any other: "0\ 00" has two decimals.
   if (!group && IsMaskBlank(point.Character) && !point.Escaped) {
     group = std::exchange(point, {});

@@ -27,6 +27,7 @@ struct NUMBERLAYOUT {
   size_t FirstPlaceIndex = kNowhere;
   size_t LastPlaceIndex = kNowhere;
   size_t PointIndex = kNowhere;      // also that of a lone blank, although it separates groups
+  bool PointEscaped = false;         // made plain by the escape just before it
   size_t DirectiveIndex = kNowhere;  // just after the "/"
 };
 
